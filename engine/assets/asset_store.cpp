@@ -1,0 +1,55 @@
+#include "engine/assets/asset_store.h"
+
+#include "engine/core/errors.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+struct StoreState {
+  std::vector<std::unique_ptr<Object>> Objects;
+  std::unique_ptr<Scene> Templates;
+};
+
+std::unique_ptr<StoreState>& State() {
+  static std::unique_ptr<StoreState> state;
+  return state;
+}
+
+StoreState& RequireState() {
+  if (!State()) throw InvalidOperationError("The asset store is used before the runtime exists: create a Runtime first.");
+  return *State();
+}
+
+}  // namespace
+
+SceneObject& AssetStore::CreateTemplate(std::string name) { return Templates().CreateObject(std::move(name)); }
+
+Scene& AssetStore::Templates() { return *RequireState().Templates; }
+
+std::vector<Object*> AssetStore::StoredObjects() {
+  std::vector<Object*> objects;
+  if (!State()) return objects;
+  for (const auto& object : State()->Objects) {
+    if (object->LivenessToken()->Target != nullptr) objects.push_back(object.get());
+  }
+  return objects;
+}
+
+void AssetStore::Adopt(std::unique_ptr<Object> object) { RequireState().Objects.push_back(std::move(object)); }
+
+void AssetStore::Initialize() {
+  State() = std::make_unique<StoreState>();
+  State()->Templates = std::make_unique<Scene>("Templates", true);
+}
+
+void AssetStore::Shutdown() {
+  if (!State()) return;
+  State()->Templates.reset();
+  // Newest first, so that assets made from others go before them.
+  while (!State()->Objects.empty()) State()->Objects.pop_back();
+  State().reset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Object;
+
+namespace Detail {
+/// Shared between an object and every reference to it; `Target` turns null when the object is destroyed.
+struct Liveness {
+  Object* Target = nullptr;
+};
+}  // namespace Detail
+
+/// Base of scene objects, components, data assets and resources. Every object has a name and a
+/// creation number that orders it among all objects made in this process.
+///
+/// Objects are never assigned: a copy (made only by instantiation) is a new object with the same
+/// name and a new identity.
+class Object {
+ public:
+  virtual ~Object();
+  Object& operator=(const Object&) = delete;
+
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+
+  /// The order objects were created in; later objects have larger numbers.
+  std::uint64_t CreationNumber() const { return _creationNumber; }
+
+  /// True once `Destroy` was asked for, also while the destruction still waits for the frame's end.
+  bool IsDestroyPending() const { return _destroyPending; }
+
+  /// Every object that has not been destroyed yet, in creation order.
+  static std::vector<Object*> AllObjects();
+
+  /// Destroys at the end of the current frame (at once when no frame is running). A scene object
+  /// takes its children and components with it. Null and already pending objects are ignored.
+  static void Destroy(Object* object);
+
+  /// Destroys at once, running the destruction hooks. Meant for owners and for shutdown.
+  static void DestroyImmediately(Object* object);
+
+  const std::shared_ptr<Detail::Liveness>& LivenessToken() const { return _liveness; }
+
+ protected:
+  explicit Object(std::string name = {});
+  Object(const Object& other);
+
+  /// Owner-specific destruction: run hooks, detach, free. The base only marks the object destroyed
+  /// (its owner, such as the asset store, frees the memory later).
+  virtual void DestroyNow();
+
+  /// After this, every Ref to the object reads null.
+  void MarkDestroyed();
+
+ private:
+  void Register();
+
+  std::string _name;
+  std::uint64_t _creationNumber = 0;
+  bool _destroyPending = false;
+  std::shared_ptr<Detail::Liveness> _liveness;
+};
+
+}  // namespace Engine

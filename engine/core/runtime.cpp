@@ -1,0 +1,118 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/destruction_queue.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_hooks.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
+
+namespace Engine {
+namespace {
+
+Runtime* CurrentRuntime = nullptr;
+
+/// Calls `hook` on every component that is live and started; components made during the walk wait
+/// for their `onStart` in the next frame.
+template <class Hook>
+void ForEachStartedLive(Hook hook) {
+  for (Component* component : ComponentRegistry::Snapshot()) {
+    if (component->IsActiveAndEnabled() && ComponentHooks::IsStarted(*component)) hook(*component);
+  }
+}
+
+}  // namespace
+
+Runtime::Runtime() {
+  if (CurrentRuntime != nullptr) throw InvalidOperationError("A Runtime already exists: only one may run at a time.");
+  CurrentRuntime = this;
+  Time::Reset();
+  AssetStore::Initialize();
+  SceneManager::Initialize();
+}
+
+Runtime::~Runtime() {
+  SceneManager::Shutdown();
+  RoutineScheduler::Clear();
+  AssetStore::Shutdown();
+  ComponentRegistry::Clear();
+  DestructionQueue::SetOpen(false);
+  Time::Reset();
+  CurrentRuntime = nullptr;
+}
+
+Runtime* Runtime::Current() { return CurrentRuntime; }
+
+void Runtime::AddStartupHook(StartupStage stage, std::function<void()> hook) {
+  _startupHooks.emplace_back(stage, std::move(hook));
+}
+
+void Runtime::RunStartup(const std::string& firstScene) {
+  RunStartupStage(StartupStage::AfterCodeLoaded);
+  RunStartupStage(StartupStage::BeforeSplash);
+  RunStartupStage(StartupStage::BeforeFirstScene);
+  if (!firstScene.empty()) SceneManager::Load(firstScene, SceneLoadMode::Single);
+}
+
+void Runtime::RunStartupStage(StartupStage stage) {
+  for (const auto& [hookStage, hook] : _startupHooks) {
+    if (hookStage != stage) continue;
+    try {
+      hook();
+    } catch (const std::exception& error) {
+      Log::Error(error.what());
+    }
+  }
+}
+
+void Runtime::Tick(float seconds) {
+  _inFrame = true;
+  DestructionQueue::SetOpen(true);
+  Time::BeginFrame(seconds);
+
+  for (RuntimeSystem* system : _systems) system->BeginFrame();
+
+  for (Component* component : ComponentRegistry::Snapshot()) {
+    if (component->IsActiveAndEnabled() && !ComponentHooks::IsStarted(*component)) ComponentHooks::Start(*component);
+  }
+
+  while (Time::BeginFixedStep()) {
+    ForEachStartedLive([](Component& c) { ComponentHooks::FixedStep(c); });
+    for (RuntimeSystem* system : _systems) system->SimulateStep(Time::FixedStep());
+    Time::EndFixedStep();
+  }
+
+  ForEachStartedLive([](Component& c) { ComponentHooks::Frame(c); });
+  RoutineScheduler::RunFrame();
+  for (RuntimeSystem* system : _systems) system->Animate();
+  ForEachStartedLive([](Component& c) { ComponentHooks::LateFrame(c); });
+  for (RuntimeSystem* system : _systems) system->Render();
+
+  DestructionQueue::Flush();
+  DestructionQueue::SetOpen(false);
+  _inFrame = false;
+  SceneManager::RunPendingLoads();
+}
+
+void Runtime::TickFrames(int count, float seconds) {
+  for (int i = 0; i < count; ++i) Tick(seconds);
+}
+
+void Runtime::AddSystem(RuntimeSystem& system) { _systems.push_back(&system); }
+
+void Runtime::RemoveSystem(RuntimeSystem& system) { std::erase(_systems, &system); }
+
+void Runtime::SetApplicationPaused(bool paused) {
+  for (Component* component : ComponentRegistry::Snapshot()) {
+    if (component->IsActiveAndEnabled()) ComponentHooks::ApplicationPause(*component, paused);
+  }
+}
+
+}  // namespace Engine

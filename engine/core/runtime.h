@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/runtime_system.h"
+#include "engine/core/startup_stage.h"
+
+namespace Engine {
+
+/// One run of the engine: it owns the scenes, the asset store, the frame clock and the routines
+/// for as long as it lives, and drives the frame. Exactly one exists at a time; tests make one
+/// per test and step frames by hand with `Tick`.
+///
+/// One frame: input → pending `onStart` → each due physics step (`onFixedStep`, then the systems'
+/// simulation and callbacks) → `onFrame` → frame routines → animation → `onLateFrame` → render →
+/// deferred destruction → scene loads asked for during the frame.
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  /// The runtime that exists now; null when none does.
+  static Runtime* Current();
+
+  /// Adds a start-up routine to run at its stage (routines of one stage run in the order added).
+  void AddStartupHook(StartupStage stage, std::function<void()> hook);
+  /// Runs the three start-up stages, then loads the first scene when one is named.
+  void RunStartup(const std::string& firstScene = {});
+
+  /// Advances the clock by `seconds` of real time and runs one frame.
+  void Tick(float seconds);
+  /// Runs `count` frames of `seconds` each.
+  void TickFrames(int count, float seconds);
+  bool InFrame() const { return _inFrame; }
+
+  /// Subsystems join the frame in registration order; the runtime does not own them.
+  void AddSystem(RuntimeSystem& system);
+  void RemoveSystem(RuntimeSystem& system);
+
+  /// The system paused or resumed the application (window focus, minimising).
+  void SetApplicationPaused(bool paused);
+
+ private:
+  void RunStartupStage(StartupStage stage);
+
+  std::vector<std::pair<StartupStage, std::function<void()>>> _startupHooks;
+  std::vector<RuntimeSystem*> _systems;
+  bool _inFrame = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,10 @@
+#include "engine/events/callback_list.h"
+
+namespace Engine::Detail {
+
+std::uint64_t NextListenerId() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
+}  // namespace Engine::Detail
