@@ -7,6 +7,7 @@
 #include "engine/core/destruction_queue.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_hooks.h"
 #include "engine/scene/component_registry.h"
@@ -36,9 +37,11 @@ Runtime::Runtime() {
   Time::Reset();
   AssetStore::Initialize();
   SceneManager::Initialize();
+  _pauseListener = Platform::AddPauseListener([this](bool paused) { SetApplicationPaused(paused); });
 }
 
 Runtime::~Runtime() {
+  Platform::RemovePauseListener(_pauseListener);
   SceneManager::Shutdown();
   RoutineScheduler::Clear();
   AssetStore::Shutdown();

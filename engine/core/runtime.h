@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -42,7 +43,8 @@ class Runtime {
   void AddSystem(RuntimeSystem& system);
   void RemoveSystem(RuntimeSystem& system);
 
-  /// The system paused or resumed the application (window focus, minimising).
+  /// Tells every live component that the system paused or resumed the application. The runtime
+  /// follows the platform's pause flag by itself; tests may call this directly.
   void SetApplicationPaused(bool paused);
 
  private:
@@ -51,6 +53,7 @@ class Runtime {
   std::vector<std::pair<StartupStage, std::function<void()>>> _startupHooks;
   std::vector<RuntimeSystem*> _systems;
   bool _inFrame = false;
+  std::uint64_t _pauseListener = 0;
 };
 
 }  // namespace Engine

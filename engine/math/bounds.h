@@ -12,6 +12,7 @@ struct Bounds {
 
   /// The smallest box holding both corners, in any order.
   static Bounds FromMinMax(Vector3 min, Vector3 max);
+  /// A negative size component counts as its absolute value.
   static Bounds FromCenterSize(Vector3 center, Vector3 size);
 
   Vector3 Min() const { return Center - Extents; }

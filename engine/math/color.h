@@ -38,7 +38,7 @@ struct Color {
 /// Channel-wise interpolation with t clamped to [0, 1].
 Color Lerp(Color from, Color to, float t);
 /// Whether every channel of a and b differs by at most tolerance.
-bool Approximately(Color a, Color b, float tolerance = 1.0f / 512.0f);
+bool NearlyEqual(Color a, Color b, float tolerance = 1.0f / 512.0f);
 
 /// Channel-wise product (tinting), alpha included.
 Color operator*(Color a, Color b);

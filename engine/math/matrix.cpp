@@ -48,7 +48,7 @@ Vector3 MultiplyPoint(const Matrix4& m, Vector3 point) {
   return Vector3(result) / result.w;
 }
 
-Vector3 MultiplyPoint3x4(const Matrix4& m, Vector3 point) { return Vector3(m * Vector4(point, 1.0f)); }
+Vector3 MultiplyPointAffine(const Matrix4& m, Vector3 point) { return Vector3(m * Vector4(point, 1.0f)); }
 
 Vector3 MultiplyVector(const Matrix4& m, Vector3 direction) { return glm::mat3(m) * direction; }
 

@@ -20,7 +20,7 @@ Matrix4 Inverse(const Matrix4& m);
 /// A point through m, divided by the resulting w so projections work too (skipped when w is 0).
 Vector3 MultiplyPoint(const Matrix4& m, Vector3 point);
 /// A point through the affine part of m only: faster, for matrices without projection.
-Vector3 MultiplyPoint3x4(const Matrix4& m, Vector3 point);
+Vector3 MultiplyPointAffine(const Matrix4& m, Vector3 point);
 /// A direction through m: rotated and scaled, not translated.
 Vector3 MultiplyVector(const Matrix4& m, Vector3 direction);
 

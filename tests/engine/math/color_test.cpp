@@ -26,14 +26,14 @@ TEST(ColorTest, BytesAndHex) {
   EXPECT_EQ((Color{2, -1, nan, 0.5f}).ToHex(), "FF000080");
 }
 
-TEST(ColorTest, LerpClampsAndApproximatelyCompares) {
+TEST(ColorTest, LerpClampsAndNearlyEqualAllowsRounding) {
   Color from{0, 0.2f, 1, 1};
   Color to{1, 0.4f, 0, 0};
-  EXPECT_TRUE(Approximately(Lerp(from, to, 0.5f), Color{0.5f, 0.3f, 0.5f, 0.5f}, 1e-6f));
+  EXPECT_TRUE(NearlyEqual(Lerp(from, to, 0.5f), Color{0.5f, 0.3f, 0.5f, 0.5f}, 1e-6f));
   EXPECT_EQ(Lerp(from, to, 3), to);
   EXPECT_EQ(Lerp(from, to, -1), from);
-  EXPECT_TRUE(Approximately(Color{0.5f, 0.5f, 0.5f}, Color{0.501f, 0.5f, 0.499f}));
-  EXPECT_FALSE(Approximately(Color{0.5f, 0.5f, 0.5f}, Color{0.5f, 0.5f, 0.5f, 0.9f}));
+  EXPECT_TRUE(NearlyEqual(Color{0.5f, 0.5f, 0.5f}, Color{0.501f, 0.5f, 0.499f}));
+  EXPECT_FALSE(NearlyEqual(Color{0.5f, 0.5f, 0.5f}, Color{0.5f, 0.5f, 0.5f, 0.9f}));
 }
 
 TEST(ColorTest, MultiplyTintsEveryChannel) {

@@ -42,7 +42,7 @@ TEST_F(MatrixTest, TrsScalesThenRotatesThenTranslates) {
   for (Vector3 p : {Vector3(0, 0, 0), Vector3(1, 2, 3), Vector3(-4, 0.5f, 2)}) {
     Vector3 expected = Position + Rotate(Rotation, Scale(ScaleFactors, p));
     EXPECT_TRUE(Near(MultiplyPoint(m, p), expected));
-    EXPECT_TRUE(Near(MultiplyPoint3x4(m, p), expected));
+    EXPECT_TRUE(Near(MultiplyPointAffine(m, p), expected));
     EXPECT_TRUE(Near(MultiplyVector(m, p), Rotate(Rotation, Scale(ScaleFactors, p))));
   }
   EXPECT_EQ(TRS(Vector3Zero(), QuaternionIdentity(), Vector3One()), Matrix4Identity());
@@ -70,7 +70,7 @@ TEST(MatrixProjectionTest, MultiplyPointDividesByW) {
   projective[2][3] = 1.0f;  // w = z + 1
   projective[3][3] = 1.0f;
   EXPECT_TRUE(Near(MultiplyPoint(projective, Vector3(2, 4, 1)), Vector3(1, 2, 0.5f)));
-  EXPECT_TRUE(Near(MultiplyPoint3x4(projective, Vector3(2, 4, 1)), Vector3(2, 4, 1)));
+  EXPECT_TRUE(Near(MultiplyPointAffine(projective, Vector3(2, 4, 1)), Vector3(2, 4, 1)));
 
   Matrix4 vanishing(1.0f);
   vanishing[3][3] = 0.0f;  // w = 0 for every point
