@@ -8,6 +8,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "engine/render/render_settings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_hooks.h"
 #include "engine/scene/component_registry.h"
@@ -35,6 +36,7 @@ Runtime::Runtime() {
   if (CurrentRuntime != nullptr) throw InvalidOperationError("A Runtime already exists: only one may run at a time.");
   CurrentRuntime = this;
   Time::Reset();
+  RenderSettings::Reset();
   AssetStore::Initialize();
   SceneManager::Initialize();
   _pauseListener = Platform::AddPauseListener([this](bool paused) { SetApplicationPaused(paused); });
@@ -48,6 +50,7 @@ Runtime::~Runtime() {
   ComponentRegistry::Clear();
   DestructionQueue::SetOpen(false);
   Time::Reset();
+  RenderSettings::Reset();
   CurrentRuntime = nullptr;
 }
 
