@@ -7,6 +7,10 @@ namespace Orvane {
 /// The framework's fixed error and log messages.
 struct Exceptions {
   static constexpr std::string_view RandomisedSetSelection = "Unexpected behaviour during selection from RandomisedSet";
+  static constexpr std::string_view PoolableWithoutPool =
+      "The object was not made by a pool (or its pool is gone) and cannot be returned to one: ";
+  static constexpr std::string_view PoolTemplateDestroyed =
+      "The pool's template was destroyed, so no new copy can be made: ";
 };
 
 }  // namespace Orvane
