@@ -40,7 +40,7 @@ const SceneManager::Builder* FindBuilder(const std::string& name) {
   return nullptr;
 }
 
-void LoadNow(const std::string& name, SceneLoadMode mode) {
+void LoadNow(std::string name, SceneLoadMode mode) {
   ManagerState& state = RequireState();
   const SceneManager::Builder builder = *FindBuilder(name);
   if (mode == SceneLoadMode::Single) {
@@ -50,7 +50,7 @@ void LoadNow(const std::string& name, SceneLoadMode mode) {
       closing->DestroyAll();
     }
   }
-  state.Loaded.push_back(std::make_unique<Scene>(name));
+  state.Loaded.push_back(std::make_unique<Scene>(std::move(name)));
   Scene& scene = *state.Loaded.back();
   builder(scene);
   scene.Activate();
@@ -82,10 +82,11 @@ void SceneManager::Load(const std::string& name, SceneLoadMode mode) {
   if (FindBuilder(name) == nullptr) {
     throw InvalidOperationError("Scene '" + name + "' cannot be loaded: no scene of that name is registered.");
   }
+  // The name is copied: it may belong to an object of a scene the load closes.
   if (DestructionQueue::IsOpen()) {
     RequireState().Pending.push_back({name, mode});
   } else {
-    LoadNow(name, mode);
+    LoadNow(std::string(name), mode);
   }
 }
 

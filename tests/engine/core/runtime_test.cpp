@@ -79,3 +79,20 @@ TEST(RuntimeTest, SceneLoadAskedDuringAFrameWaitsForTheFrameEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RuntimeTest, SingleLoadByANameHeldInTheClosingSceneIsSafe) {
+  struct Holder : Engine::Component {
+    std::string SceneName = "Next";
+  };
+  Engine::Runtime runtime;
+  Engine::SceneManager::Register("First", [](Engine::Scene& scene) { scene.CreateObject("Holder").AddComponent<Holder>(); });
+  Engine::SceneManager::Register("Next", [](Engine::Scene&) {});
+  Engine::SceneManager::Load("First");
+  Holder* holder = Engine::SceneManager::ActiveScene()->RootObjects().front()->GetComponent<Holder>();
+  Engine::SceneManager::Load(holder->SceneName);
+  EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "Next");
+}
+
+}  // namespace
