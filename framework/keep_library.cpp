@@ -1,1 +1,0 @@
-// Keeps the library buildable until it has sources of its own; removed once it does.
