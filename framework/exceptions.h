@@ -11,6 +11,8 @@ struct Exceptions {
       "The object was not made by a pool (or its pool is gone) and cannot be returned to one: ";
   static constexpr std::string_view PoolTemplateDestroyed =
       "The pool's template was destroyed, so no new copy can be made: ";
+  static constexpr std::string_view ApplicationSettingsNotSingle =
+      "There cannot be more or less than single ApplicationSettings asset. Something went wrong...";
 };
 
 }  // namespace Orvane

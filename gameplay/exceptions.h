@@ -10,6 +10,19 @@ struct Exceptions {
       "MassSpawner cannot spawn before it is created: keep it on an active object of a loaded scene.";
   static constexpr std::string_view GameDataLibraryNotSingle =
       "There cannot be more or less than single GameDataLibrary asset. Something went wrong...";
+  static constexpr std::string_view BuildingWithoutFloors = "A Building needs at least one floor: ";
+  static constexpr std::string_view BuildingWithoutGameplayManager =
+      "Building was enabled before a GameplayManager was registered, so starting play will not start its fire "
+      "timers: ";
+  static constexpr std::string_view OutcomeWithoutGameplayManager =
+      "No GameplayManager is registered, so the Building cannot set the level's outcome: ";
+  static constexpr std::string_view FloorWithoutPlaceables =
+      "A BuildingFloor with place points needs at least one placeable template: ";
+  static constexpr std::string_view FloorPlaceableMissing = "A placeable template of this BuildingFloor is missing: ";
+  static constexpr std::string_view SmokeReferenceMissing =
+      "Smoke needs its DamageableRef and RendererRef to fade, and one is missing: ";
+  static constexpr std::string_view PersistentDataStorageNotSingle =
+      "There cannot be more or less than single PersistentDataStorage asset. Something went wrong...";
 };
 
 }  // namespace TheGame

@@ -28,6 +28,13 @@ SceneObject& AssetStore::CreateTemplate(std::string name) { return Templates().C
 
 Scene& AssetStore::Templates() { return *RequireState().Templates; }
 
+SceneObject* AssetStore::FindTemplate(const std::string& name) {
+  for (SceneObject* root : Templates().RootObjects()) {
+    if (root->Name() == name) return root;
+  }
+  return nullptr;
+}
+
 std::vector<Object*> AssetStore::StoredObjects() {
   std::vector<Object*> objects;
   if (!State()) return objects;

@@ -29,6 +29,8 @@ class AssetStore {
   /// A new template root, authored like a scene object and copied with `Instantiate`.
   static SceneObject& CreateTemplate(std::string name);
   static Scene& Templates();
+  /// The first template root with this name, or null.
+  static SceneObject* FindTemplate(const std::string& name);
 
   /// The first stored object of type T with this name, or null.
   template <class T>

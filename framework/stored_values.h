@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "engine/assets/json.h"
+#include "engine/core/enum_values.h"
+
+namespace Orvane {
+
+/// Checks and reads for the keys of a stored JSON object (a save file or shipped content). Loading
+/// checks every present key first and assigns only when all of them hold usable values, so an
+/// object is never applied by halves.
+class StoredValues {
+ public:
+  /// What is wrong with a value, or nullopt when it is usable.
+  using Problem = std::optional<std::string>;
+
+  StoredValues() = delete;
+
+  /// Each check passes when `key` is absent from `object` or holds a value its field can take.
+  static Problem CheckString(const Engine::Json& object, const char* key);
+  static Problem CheckBoolean(const Engine::Json& object, const char* key);
+  /// A number (whole or not) that is finite as a 32-bit float.
+  static Problem CheckFloat(const Engine::Json& object, const char* key);
+  /// A whole number in the 32-bit signed range.
+  static Problem CheckInt32(const Engine::Json& object, const char* key);
+  /// A whole number that is one of E's listed values.
+  template <Engine::ListedEnum E>
+  static Problem CheckEnum(const Engine::Json& object, const char* key) {
+    if (Problem problem = CheckInt32(object, key)) return problem;
+    const auto found = object.find(key);
+    if (found == object.end()) return std::nullopt;
+    const auto& values = Engine::EnumValues<E>::Values;
+    const auto value = static_cast<E>(found->template get<std::int32_t>());
+    if (std::find(values.begin(), values.end(), value) != values.end()) return std::nullopt;
+    return Describe(key, "one of the listed values", *found);
+  }
+  /// Fails when `key` is absent.
+  static Problem CheckPresent(const Engine::Json& object, const char* key);
+  /// The first problem of the list, or none.
+  static Problem First(std::initializer_list<Problem> problems);
+
+  /// Each read takes the value of `key` into `field` when the key is present; the object must have
+  /// passed the matching check.
+  static void Read(const Engine::Json& object, const char* key, std::string& field);
+  static void Read(const Engine::Json& object, const char* key, bool& field);
+  static void Read(const Engine::Json& object, const char* key, float& field);
+  static void Read(const Engine::Json& object, const char* key, std::int32_t& field);
+  template <class E>
+  requires std::is_enum_v<E>
+  static void Read(const Engine::Json& object, const char* key, E& field) {
+    if (const auto found = object.find(key); found != object.end()) {
+      field = static_cast<E>(found->template get<std::int32_t>());
+    }
+  }
+
+  /// "KEY must be EXPECTED, not VALUE".
+  static std::string Describe(const char* key, const char* expected, const Engine::Json& value);
+};
+
+}  // namespace Orvane

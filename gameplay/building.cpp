@@ -1,0 +1,212 @@
+#include "gameplay/building.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/math/vector.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/exceptions.h"
+
+namespace TheGame {
+namespace {
+
+bool IsPlaced(const PlaceablePointPair& pair) { return pair.PlacedObject && pair.PlacePoint; }
+
+float SquaredDistance(Engine::Vector3 a, Engine::Vector3 b) {
+  const Engine::Vector3 offset = a - b;
+  return glm::dot(offset, offset);
+}
+
+}  // namespace
+
+void Building::onCreate() {
+  Singleton::onCreate();
+  BuildNew();
+}
+
+void Building::onEnable() {
+  Singleton::onEnable();
+  if (GameplayManager* manager = GameplayManager::Instance()) {
+    _addedListeners.Manager = manager;
+    _addedListeners.StartNextFloorTimer = manager->OnStartPlaying.AddListener(this, [this] { StartNextFloorTimer(); });
+    _addedListeners.StartNextPointTimer = manager->OnStartPlaying.AddListener(this, [this] { StartNextPointTimer(); });
+  } else {
+    Engine::Log::Error(std::string(Exceptions::BuildingWithoutGameplayManager) + GetSceneObject().Name());
+  }
+  _addedListeners.Defeat = OnLastFloorActivated.AddListener(this, [this] { Defeat(); });
+}
+
+void Building::onDisable() {
+  Singleton::onDisable();
+  if (GameplayManager* manager = _addedListeners.Manager.Get()) {
+    manager->OnStartPlaying.RemoveListener(_addedListeners.StartNextFloorTimer);
+    manager->OnStartPlaying.RemoveListener(_addedListeners.StartNextPointTimer);
+  }
+  _addedListeners.Manager.Reset();
+  OnLastFloorActivated.RemoveListener(_addedListeners.Defeat);
+}
+
+void Building::onFrame() {
+  NextFloorTimer.Update();
+  NextPointTimer.Update();
+}
+
+void Building::BuildNew() {
+  if (Floors.empty()) {
+    throw Engine::ArgumentOutOfRangeError(std::string(Exceptions::BuildingWithoutFloors) + GetSceneObject().Name());
+  }
+  RemoveFloorListeners();
+  _allPlacedObjects.clear();
+  // By index: a placed copy's creation hooks may touch the list.
+  for (std::size_t i = 0; i < Floors.size(); ++i) {
+    BuildingFloor* floor = Floors[i].Get();
+    if (floor == nullptr) continue;
+    floor->ReplaceAll();
+    _allPlacedObjects.insert(_allPlacedObjects.end(), floor->PlacedObjects().begin(), floor->PlacedObjects().end());
+    WireFloor(*floor);
+  }
+  WireLastFloor();
+  LastActivatedFloor = std::clamp(LastActivatedFloor, 0, static_cast<std::int32_t>(Floors.size()) - 1);
+  ActivateUpToLastFloor();
+  OnBuilt.Invoke();
+}
+
+void Building::RemoveFloorListeners() {
+  for (const FloorListener& added : _addedListeners.FloorDeactivated) {
+    if (added.Floor) added.Floor->OnWholeFloorDeactivated.RemoveListener(added.Handle);
+  }
+  _addedListeners.FloorDeactivated.clear();
+  if (BuildingFloor* last = _addedListeners.LastFloorRelay.Floor.Get()) {
+    last->OnFirstActivated.RemoveListener(_addedListeners.LastFloorRelay.Handle);
+  }
+  _addedListeners.LastFloorRelay = {};
+}
+
+void Building::WireFloor(BuildingFloor& floor) {
+  const Engine::ListenerHandle handle = floor.OnWholeFloorDeactivated.AddListener(this, [this] { CheckAllFloors(); });
+  _addedListeners.FloorDeactivated.push_back(FloorListener{floor, handle});
+}
+
+void Building::WireLastFloor() {
+  BuildingFloor* last = Floors.back().Get();
+  if (last == nullptr) return;
+  const Engine::ListenerHandle handle =
+      last->OnFirstActivated.AddListener(this, [this] { OnLastFloorActivated.Invoke(); });
+  _addedListeners.LastFloorRelay = FloorListener{*last, handle};
+}
+
+BuildingFloor* Building::FloorAt(std::int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= Floors.size()) return nullptr;
+  return Floors[static_cast<std::size_t>(index)].Get();
+}
+
+void Building::ActivateUpToLastFloor() {
+  const std::int32_t highest = std::min(LastActivatedFloor, static_cast<std::int32_t>(Floors.size()) - 1);
+  for (std::int32_t i = 0; i <= highest; ++i) {
+    if (BuildingFloor* floor = FloorAt(i)) floor->ActivateWholeFloor();
+  }
+  UpdateDurations();
+}
+
+void Building::ActivateNextFloor() {
+  if (LastActivatedFloor >= static_cast<std::int32_t>(Floors.size()) - 1) return;
+  ++LastActivatedFloor;
+  if (BuildingFloor* floor = FloorAt(LastActivatedFloor)) floor->ActivateWholeFloor();
+  OnNextFloorActivated.Invoke();
+  UpdateDurations();
+}
+
+void Building::ActivateNearestPoints() {
+  std::vector<PlaceablePointPair> sources;
+  std::vector<PlaceablePointPair> candidates;
+  for (const PlaceablePointPair& pair : _allPlacedObjects) {
+    if (!IsPlaced(pair)) continue;
+    if (pair.PlacedObject->IsActive()) {
+      sources.push_back(pair);
+    } else if (AllowReactivation || pair.PlacedObject->DeactivationsCount() == 0) {
+      candidates.push_back(pair);
+    }
+  }
+  const std::size_t perSource = ActivateNearestPointCount > 0
+                                    ? std::min(static_cast<std::size_t>(ActivateNearestPointCount), candidates.size())
+                                    : 0;
+
+  struct Candidate {
+    float SquaredDistance;
+    const PlaceablePointPair* Pair;
+  };
+  std::vector<PlaceablePointPair> toLight;
+  for (const PlaceablePointPair& source : sources) {
+    const Engine::Vector3 origin = source.PlacePoint->Position();
+    std::vector<Candidate> ordered;
+    ordered.reserve(candidates.size());
+    for (const PlaceablePointPair& candidate : candidates) {
+      ordered.push_back(Candidate{SquaredDistance(candidate.PlacePoint->Position(), origin), &candidate});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.SquaredDistance < b.SquaredDistance; });
+    for (std::size_t i = 0; i < perSource; ++i) toLight.push_back(*ordered[i].Pair);
+  }
+
+  if (toLight.empty()) {
+    OnNearestPointsNotFound.Invoke();
+    UpdateDurations();
+    return;
+  }
+  for (const PlaceablePointPair& pair : toLight) {
+    if (pair.PlacedObject) pair.PlacedObject->SetIsActive(true);
+  }
+  RaiseLastActivatedFloor();
+  OnNearestPointsActivated.Invoke();
+  UpdateDurations();
+}
+
+void Building::RaiseLastActivatedFloor() {
+  for (std::int32_t i = static_cast<std::int32_t>(Floors.size()) - 1; i > LastActivatedFloor; --i) {
+    BuildingFloor* floor = FloorAt(i);
+    if (floor != nullptr && floor->IsFloorActive()) {
+      LastActivatedFloor = i;
+      return;
+    }
+  }
+}
+
+int Building::ActivePointCount() const {
+  int count = 0;
+  for (const PlaceablePointPair& pair : _allPlacedObjects) {
+    if (pair.PlacedObject && pair.PlacedObject->IsActive()) ++count;
+  }
+  return count;
+}
+
+void Building::UpdateDurations() {
+  const float duration = std::max(MinTimeToActivate, AddTimePerPoint * static_cast<float>(ActivePointCount()));
+  NextPointTimer.Duration = duration;
+  NextFloorTimer.Duration = duration;
+}
+
+void Building::CheckAllFloors() {
+  for (const Engine::Ref<BuildingFloor>& floor : Floors) {
+    if (floor && floor->IsFloorActive()) return;
+  }
+  if (GameplayManager* manager = GameplayManager::Instance()) {
+    manager->SetGameStatus(GameplayManager::GameplayStatus::Victory);
+  } else {
+    Engine::Log::Error(std::string(Exceptions::OutcomeWithoutGameplayManager) + GetSceneObject().Name());
+  }
+  OnAllFloorsDeactivated.Invoke();
+}
+
+void Building::Defeat() {
+  GameplayManager* manager = GameplayManager::Instance();
+  if (manager == nullptr) {
+    Engine::Log::Error(std::string(Exceptions::OutcomeWithoutGameplayManager) + GetSceneObject().Name());
+    return;
+  }
+  manager->SetGameStatus(GameplayManager::GameplayStatus::Defeat);
+}
+
+}  // namespace TheGame

@@ -1,0 +1,131 @@
+#include "gameplay/persistent_data_storage.h"
+
+#include <stdexcept>
+
+#include "engine/assets/object_search.h"
+#include "engine/platform/platform.h"
+#include "framework/save_file.h"
+#include "framework/stored_values.h"
+#include "gameplay/exceptions.h"
+
+namespace TheGame {
+namespace {
+
+using Orvane::StoredValues;
+
+std::optional<std::string> CheckUnlockRecord(const Engine::Json& record) {
+  if (!record.is_object()) return "WeaponUnlocks must hold objects, not " + std::string(record.type_name());
+  return StoredValues::First({
+      StoredValues::CheckPresent(record, "Key"),
+      StoredValues::CheckEnum<WeaponKeys>(record, "Key"),
+      StoredValues::CheckPresent(record, "Unlocked"),
+      StoredValues::CheckBoolean(record, "Unlocked"),
+  });
+}
+
+std::optional<std::string> CheckUnlocks(const Engine::Json& json) {
+  const auto unlocks = json.find("WeaponUnlocks");
+  if (unlocks == json.end()) return std::nullopt;
+  if (!unlocks->is_array()) return StoredValues::Describe("WeaponUnlocks", "a list", *unlocks);
+  for (const Engine::Json& record : *unlocks) {
+    if (auto problem = CheckUnlockRecord(record)) return problem;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+PersistentDataStorage::PersistentDataStorage(std::string name) : DataAsset(std::move(name)) { ResetWeaponUnlocks(); }
+
+PersistentDataStorage& PersistentDataStorage::Instance() {
+  if (PersistentDataStorage* cached = _instance.Get()) return *cached;
+  const auto found = Engine::FindAllObjectsOfType<PersistentDataStorage>();
+  if (found.size() != 1) throw std::runtime_error(std::string(Exceptions::PersistentDataStorageNotSingle));
+  _instance = found.front();
+  return *found.front();
+}
+
+std::filesystem::path PersistentDataStorage::FileFullPath() const { return Engine::Platform::DataFolder() / FileName; }
+
+void PersistentDataStorage::SetCurrentLevel(std::int32_t value) {
+  if (_currentLevel == value) return;
+  _currentLevel = value;
+  if (OnCurrentLevelChange.HasListeners()) OnCurrentLevelChange.Invoke();
+}
+
+void PersistentDataStorage::SetCoins(std::int32_t value) {
+  if (_coins == value) return;
+  _coins = value;
+  if (OnCoinsChange.HasListeners()) OnCoinsChange.Invoke();
+}
+
+void PersistentDataStorage::SetCurrentWeapon(WeaponKeys value) {
+  if (_currentWeapon == value) return;
+  _currentWeapon = value;
+  if (OnCurrentWeaponChange.HasListeners()) OnCurrentWeaponChange.Invoke();
+}
+
+void PersistentDataStorage::ResetWeaponUnlocks() {
+  WeaponUnlocks.clear();
+  for (const WeaponKeys key : Engine::EnumValues<WeaponKeys>::Values) {
+    WeaponUnlocks.push_back(WeaponUnlockInfo{key, key == WeaponKeys::Variant1});
+  }
+}
+
+bool PersistentDataStorage::SaveToFile(bool compressed) {
+  return Orvane::SaveFile::Write(FileFullPath(), WriteStoredValues(), compressed);
+}
+
+bool PersistentDataStorage::LoadFromFile() {
+  const Orvane::SaveFileContent content = Orvane::SaveFile::Read(FileFullPath(), CheckStoredValues);
+  if (!content.Object) return false;
+  ReadStoredValues(*content.Object);
+  return true;
+}
+
+void PersistentDataStorage::ApplyShippedValues(const Engine::Json& json) {
+  if (!json.is_object()) throw std::runtime_error("Progress " + Name() + ": the shipped values must be an object.");
+  if (const auto problem = CheckStoredValues(json))
+    throw std::runtime_error("Progress " + Name() + ": " + *problem + ".");
+  ReadStoredValues(json);
+}
+
+Engine::Json PersistentDataStorage::WriteStoredValues() const {
+  Engine::Json json = Engine::Json::object();
+  json["_currentLevel"] = _currentLevel;
+  json["_coins"] = _coins;
+  json["_currentWeapon"] = static_cast<std::int32_t>(_currentWeapon);
+  Engine::Json unlocks = Engine::Json::array();
+  for (const WeaponUnlockInfo& record : WeaponUnlocks) {
+    unlocks.push_back(Engine::Json{{"Key", static_cast<std::int32_t>(record.Key)}, {"Unlocked", record.Unlocked}});
+  }
+  json["WeaponUnlocks"] = std::move(unlocks);
+  return json;
+}
+
+std::optional<std::string> PersistentDataStorage::CheckStoredValues(const Engine::Json& json) {
+  return StoredValues::First({
+      StoredValues::CheckInt32(json, "_currentLevel"),
+      StoredValues::CheckInt32(json, "_coins"),
+      StoredValues::CheckEnum<WeaponKeys>(json, "_currentWeapon"),
+      CheckUnlocks(json),
+  });
+}
+
+void PersistentDataStorage::ReadStoredValues(const Engine::Json& json) {
+  StoredValues::Read(json, "_currentLevel", _currentLevel);
+  StoredValues::Read(json, "_coins", _coins);
+  StoredValues::Read(json, "_currentWeapon", _currentWeapon);
+  if (const auto unlocks = json.find("WeaponUnlocks"); unlocks != json.end()) {
+    std::vector<WeaponUnlockInfo> records;
+    for (const Engine::Json& record : *unlocks) {
+      WeaponUnlockInfo read;
+      StoredValues::Read(record, "Key", read.Key);
+      StoredValues::Read(record, "Unlocked", read.Unlocked);
+      records.push_back(read);
+    }
+    WeaponUnlocks = std::move(records);
+  }
+}
+
+}  // namespace TheGame
