@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/scene_manager.h"
 
 namespace App {
 namespace {
@@ -35,7 +36,11 @@ int RunGame(const CommandLine& options, const std::string& programName) {
     if (options.DataDir) Engine::Platform::SetDataFolderOverride(*options.DataDir);
     Engine::Runtime runtime;
     Content::RegisterGame(runtime);
-    runtime.RunStartup(Content::FirstSceneName);
+    if (!runtime.RunStartup()) {
+      Engine::Log::Error("The game could not start: see the errors above.");
+      return 1;
+    }
+    Engine::SceneManager::Load(Content::FirstSceneName);
     // The window and renderer arrive later; until then every run is the headless loop.
     return RunHeadless(runtime, options);
   } catch (const std::exception& error) {

@@ -1,14 +1,27 @@
 #include "content/game_registration.h"
 
+#include "content/data_assets.h"
+#include "content/game_scene.h"
 #include "engine/core/runtime.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/system_dependent_object_activator.h"
+#include "gameplay/application_settings.h"
+#include "gameplay/game_data_library.h"
+#include "gameplay/on_game_loading.h"
+#include "gameplay/persistent_data_storage.h"
 
 namespace Content {
 
-void RegisterGame(Engine::Runtime& /*runtime*/) {
-  // The game scene gets its level, screens and camera as those parts of the game arrive.
-  Engine::SceneManager::Register(FirstSceneName, [](Engine::Scene& scene) { scene.CreateObject("Main Camera"); });
+void RegisterGame(Engine::Runtime& runtime) {
+  runtime.AddStartupHook(Engine::StartupStage::AfterCodeLoaded, [] {
+    LoadDataAssets();
+    Orvane::ApplicationSettingsBase::Instance();
+    TheGame::PersistentDataStorage::Instance();
+    TheGame::GameDataLibrary::Instance();
+  });
+  runtime.AddStartupHook(Engine::StartupStage::BeforeSplash, [] { TheGame::OnGameLoading::OnGameLoaded(); });
+  Orvane::SystemDependentObjectActivator::RegisterStartupHooks(runtime);
+  Engine::SceneManager::Register(FirstSceneName, BuildGameScene);
 }
 
 }  // namespace Content

@@ -60,22 +60,26 @@ void Runtime::AddStartupHook(StartupStage stage, std::function<void()> hook) {
   _startupHooks.emplace_back(stage, std::move(hook));
 }
 
-void Runtime::RunStartup(const std::string& firstScene) {
-  RunStartupStage(StartupStage::AfterCodeLoaded);
-  RunStartupStage(StartupStage::BeforeSplash);
-  RunStartupStage(StartupStage::BeforeFirstScene);
+bool Runtime::RunStartup(const std::string& firstScene) {
+  bool clean = RunStartupStage(StartupStage::AfterCodeLoaded);
+  clean = RunStartupStage(StartupStage::BeforeSplash) && clean;
+  clean = RunStartupStage(StartupStage::BeforeFirstScene) && clean;
   if (!firstScene.empty()) SceneManager::Load(firstScene, SceneLoadMode::Single);
+  return clean;
 }
 
-void Runtime::RunStartupStage(StartupStage stage) {
+bool Runtime::RunStartupStage(StartupStage stage) {
+  bool clean = true;
   for (const auto& [hookStage, hook] : _startupHooks) {
     if (hookStage != stage) continue;
     try {
       hook();
     } catch (const std::exception& error) {
       Log::Error(error.what());
+      clean = false;
     }
   }
+  return clean;
 }
 
 void Runtime::Tick(float seconds) {

@@ -30,8 +30,10 @@ class Runtime {
 
   /// Adds a start-up routine to run at its stage (routines of one stage run in the order added).
   void AddStartupHook(StartupStage stage, std::function<void()> hook);
-  /// Runs the three start-up stages, then loads the first scene when one is named.
-  void RunStartup(const std::string& firstScene = {});
+  /// Runs the three start-up stages, then loads the first scene when one is named. A hook that
+  /// throws is logged and the start-up goes on; returns false when any hook failed, so that the
+  /// caller can refuse to run a game that could not start properly.
+  bool RunStartup(const std::string& firstScene = {});
 
   /// Advances the clock by `seconds` of real time and runs one frame.
   void Tick(float seconds);
@@ -48,7 +50,8 @@ class Runtime {
   void SetApplicationPaused(bool paused);
 
  private:
-  void RunStartupStage(StartupStage stage);
+  /// Returns false when a hook of the stage failed.
+  bool RunStartupStage(StartupStage stage);
 
   std::vector<std::pair<StartupStage, std::function<void()>>> _startupHooks;
   std::vector<RuntimeSystem*> _systems;

@@ -25,7 +25,7 @@ TEST(RuntimeTest, StartupStagesRunInOrderBeforeTheFirstScene) {
   runtime.AddStartupHook(StartupStage::BeforeSplash, [&] { throw std::runtime_error("splash failed"); });
   runtime.AddStartupHook(StartupStage::BeforeSplash, [&] { journal.push_back("splash"); });
   SceneManager::Register("First", [&](Scene&) { journal.push_back("scene built"); });
-  runtime.RunStartup("First");
+  EXPECT_FALSE(runtime.RunStartup("First"));
   EXPECT_THAT(journal, ElementsAre("code loaded", "splash", "before scene", "scene built"));
   EXPECT_THAT(log.Errors(), ElementsAre("splash failed"));
 }

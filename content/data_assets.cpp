@@ -1,0 +1,56 @@
+#include "content/data_assets.h"
+
+#include "content/content_folder.h"
+#include "content/fire_spot_template.h"
+#include "content/tower_template.h"
+#include "engine/assets/asset_store.h"
+#include "engine/render/material.h"
+#include "framework/localization.h"
+#include "gameplay/application_settings.h"
+#include "gameplay/game_data_library.h"
+#include "gameplay/persistent_data_storage.h"
+
+namespace Content {
+namespace {
+
+void CreateSkies() {
+  struct Sky {
+    const char* Name;
+    Engine::Color Top;
+    Engine::Color Horizon;
+  };
+  const Sky skies[] = {
+      {"Day Sky", {0.36f, 0.58f, 0.9f, 1}, {0.78f, 0.86f, 0.95f, 1}},
+      {"Dusk Sky", {0.3f, 0.24f, 0.42f, 1}, {0.96f, 0.58f, 0.36f, 1}},
+      {"Night Sky", {0.02f, 0.03f, 0.08f, 1}, {0.12f, 0.14f, 0.24f, 1}},
+  };
+  for (const Sky& sky : skies) {
+    auto& material = Engine::AssetStore::Create<Engine::Material>(sky.Name, "Sky/Gradient");
+    material.SetColor("_TopColor", sky.Top);
+    material.SetColor("_HorizonColor", sky.Horizon);
+  }
+}
+
+void CreateLocations() {
+  const TheGame::Placeable& fireSpot = CreateFireSpotTemplate();
+  CreateTowerTemplate({.Name = "Low Rise", .FloorCount = 4, .PointsPerFloor = 4, .LastActivatedFloor = 0}, fireSpot);
+  CreateTowerTemplate({.Name = "Office Block", .FloorCount = 6, .PointsPerFloor = 5, .LastActivatedFloor = 1},
+                      fireSpot);
+  CreateTowerTemplate({.Name = "High Rise", .FloorCount = 8, .PointsPerFloor = 6, .LastActivatedFloor = 1},
+                      fireSpot);
+}
+
+}  // namespace
+
+void LoadDataAssets() {
+  CreateSkies();
+  CreateLocations();
+  Engine::AssetStore::Create<TheGame::GameDataLibrary>("Game Data").ReadContent(ReadContentFile("game_data.json"));
+  Engine::AssetStore::Create<TheGame::ApplicationSettings>("Settings")
+      .ApplyShippedValues(ReadContentFile("settings.json"));
+  Engine::AssetStore::Create<TheGame::PersistentDataStorage>("Progress")
+      .ApplyShippedValues(ReadContentFile("progress.json"));
+  Engine::AssetStore::Create<Orvane::Localization>("Interface Texts").ReadContent(ReadContentFile("localization.json"));
+}
+
+}  // namespace Content
