@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,14 +47,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrors,
                                            BadArguments{{"--data-dir"}, "--data-dir"},
                                            BadArguments{{"--fly"}, "--fly"}));
 
-TEST(GameAppTest, HeadlessRunOfSomeFramesExitsCleanly) {
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(GameAppTest, FirstHeadlessRunWritesBothSaveFilesAndTheSecondWritesNothing) {
   TestSupport::LogCapture log;
   App::CommandLine options;
   options.Headless = true;
   options.Frames = 10;
   options.DataDir = TestSupport::MakeTempFolder();
+  const auto settings = *options.DataDir / "settings.txt";
+  const auto progress = *options.DataDir / "perstData.txt";
+
   EXPECT_EQ(App::RunGame(options, "towerblaze"), 0);
   EXPECT_TRUE(log.Errors().empty());
+  ASSERT_TRUE(std::filesystem::exists(settings));
+  ASSERT_TRUE(std::filesystem::exists(progress));
+  EXPECT_EQ(ReadAll(progress).substr(0, 3), "\xEF\xBB\xBF");
+  const auto settingsTime = std::filesystem::last_write_time(settings);
+  const auto progressTime = std::filesystem::last_write_time(progress);
+  const std::string settingsText = ReadAll(settings);
+
+  EXPECT_EQ(App::RunGame(options, "towerblaze"), 0);
+  EXPECT_EQ(std::filesystem::last_write_time(settings), settingsTime);
+  EXPECT_EQ(std::filesystem::last_write_time(progress), progressTime);
+  EXPECT_EQ(ReadAll(settings), settingsText);
   Engine::Platform::ResetForTests();
   std::filesystem::remove_all(*options.DataDir);
 }
