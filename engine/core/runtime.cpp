@@ -87,7 +87,7 @@ void Runtime::Tick(float seconds) {
   DestructionQueue::SetOpen(true);
   Time::BeginFrame(seconds);
 
-  for (RuntimeSystem* system : _systems) system->BeginFrame();
+  for (RuntimeSystem* system : SystemsSnapshot()) system->BeginFrame();
 
   for (Component* component : ComponentRegistry::Snapshot()) {
     if (component->IsActiveAndEnabled() && !ComponentHooks::IsStarted(*component)) ComponentHooks::Start(*component);
@@ -95,15 +95,15 @@ void Runtime::Tick(float seconds) {
 
   while (Time::BeginFixedStep()) {
     ForEachStartedLive([](Component& c) { ComponentHooks::FixedStep(c); });
-    for (RuntimeSystem* system : _systems) system->SimulateStep(Time::FixedStep());
+    for (RuntimeSystem* system : SystemsSnapshot()) system->SimulateStep(Time::FixedStep());
     Time::EndFixedStep();
   }
 
   ForEachStartedLive([](Component& c) { ComponentHooks::Frame(c); });
   RoutineScheduler::RunFrame();
-  for (RuntimeSystem* system : _systems) system->Animate();
+  for (RuntimeSystem* system : SystemsSnapshot()) system->Animate();
   ForEachStartedLive([](Component& c) { ComponentHooks::LateFrame(c); });
-  for (RuntimeSystem* system : _systems) system->Render();
+  for (RuntimeSystem* system : SystemsSnapshot()) system->Render();
 
   DestructionQueue::Flush();
   DestructionQueue::SetOpen(false);
@@ -116,6 +116,11 @@ void Runtime::TickFrames(int count, float seconds) {
 }
 
 void Runtime::AddSystem(RuntimeSystem& system) { _systems.push_back(&system); }
+
+std::vector<RuntimeSystem*> Runtime::SystemsSnapshot() const {
+  // A copy: a system may be added (made on first use) or removed while another one runs.
+  return _systems;
+}
 
 void Runtime::RemoveSystem(RuntimeSystem& system) { std::erase(_systems, &system); }
 

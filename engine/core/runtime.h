@@ -52,6 +52,7 @@ class Runtime {
  private:
   /// Returns false when a hook of the stage failed.
   bool RunStartupStage(StartupStage stage);
+  std::vector<RuntimeSystem*> SystemsSnapshot() const;
 
   std::vector<std::pair<StartupStage, std::function<void()>>> _startupHooks;
   std::vector<RuntimeSystem*> _systems;

@@ -50,11 +50,13 @@ void Scene::Activate() {
 }
 
 void Scene::DestroyAll() {
+  // Newest first: each root then leaves from the back of the list, so a large scene closes in
+  // linear time.
   while (!_roots.empty()) {
-    SceneObject* root = _roots.front().get();
+    SceneObject* root = _roots.back().get();
     Object::DestroyImmediately(root);
     // A root whose destruction was refused or already ran must still leave the scene.
-    if (!_roots.empty() && _roots.front().get() == root) _roots.erase(_roots.begin());
+    if (!_roots.empty() && _roots.back().get() == root) _roots.pop_back();
   }
   _live = false;
 }

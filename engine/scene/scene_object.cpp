@@ -92,10 +92,11 @@ std::unique_ptr<Component> SceneObject::DetachComponent(Component& component) {
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
   auto& siblings = _parent != nullptr ? _parent->_children : _scene->_roots;
-  auto found = std::find_if(siblings.begin(), siblings.end(),
+  // Searched from the back: objects are mostly taken away newest first.
+  auto found = std::find_if(siblings.rbegin(), siblings.rend(),
                             [&](const std::unique_ptr<SceneObject>& o) { return o.get() == this; });
   auto detached = std::move(*found);
-  siblings.erase(found);
+  siblings.erase(std::next(found).base());
   _parent = nullptr;
   return detached;
 }
