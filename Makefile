@@ -2,6 +2,7 @@
 # missing, configure and build first.
 
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 ARGS ?=
 
 .PHONY: deps play test test-asan bench format clean
