@@ -4,11 +4,17 @@
 
 namespace Engine {
 
-/// An axis-aligned box in its object's local space.
+/// A box aligned with its object's local axes: `Size` is its full extent along each of them,
+/// before the object's scale.
 class BoxCollider : public Collider {
  public:
   Vector3 Size() const { return _size; }
-  void SetSize(Vector3 size) { _size = size; }
+  void SetSize(Vector3 size) {
+    _size = size;
+    SettingsChanged();
+  }
+
+  ColliderGeometry WorldGeometry() const override;
 
  private:
   Vector3 _size{1, 1, 1};
