@@ -21,6 +21,10 @@ class TransformJob final : public PendingJob {
   TransformJob(ParallelForTransform::BatchBody body, const TransformAccessArray& transforms, int maxThreads)
       : _body(std::move(body)),
         _arena(maxThreads == ParallelForTransform::AllThreads ? tbb::task_arena::automatic : maxThreads) {
+    const auto count = static_cast<std::size_t>(transforms.Length());
+    _targets.reserve(count);
+    _indices.reserve(count);
+    _accesses.reserve(count);
     for (int index = 0; index < transforms.Length(); ++index) {
       if (Transform* transform = transforms[index]) {
         _targets.emplace_back(transform);
