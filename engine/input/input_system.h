@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/runtime_system.h"
+#include "engine/input/input_axis_table.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_state.h"
+#include "engine/input/virtual_axes.h"
+
+namespace Engine {
+
+/// The input layer of the current runtime. It is made on first use, joins the runtime's frame as
+/// a system and is owned by the runtime's asset store, so every runtime starts with nothing held,
+/// no controllers and the default axis table. At the start of each frame it turns the events fed
+/// since the frame before into the frame's state, moves the named axes on and evaluates the
+/// enabled input actions (whose callbacks run then).
+///
+/// Game code goes through `Input` and the app and tests through `InputSources`; this is the system itself.
+class InputSystem final : public Object, public RuntimeSystem {
+ public:
+  /// Only the system makes itself (see `Current`).
+  class CreationKey {
+    CreationKey() = default;
+    friend class InputSystem;
+  };
+
+  explicit InputSystem(CreationKey);
+  ~InputSystem() override;
+  InputSystem(const InputSystem&) = delete;
+
+  /// The system of the current runtime, made now if it does not exist yet. Throws
+  /// InvalidOperationError when no runtime exists.
+  static InputSystem& Current();
+  /// The system of the current runtime, or null when none was made (or no runtime exists).
+  static InputSystem* Existing();
+
+  /// Queues an event for the next frame.
+  void Post(InputEvent event);
+  /// Drops the queued events and lets go of everything from the next frame on.
+  void ReleaseAll();
+
+  void BeginFrame() override;
+
+  const InputState& State() const { return _state; }
+  const VirtualAxes& Axes() const { return _axes; }
+  /// Replaces the axis table; every axis and button starts again from rest.
+  void SetAxisTable(InputAxisTable table);
+
+ protected:
+  /// Refused with a warning: the system lives exactly as long as its runtime.
+  void DestroyNow() override;
+
+ private:
+  std::vector<InputEvent> _pending;
+  InputState _state;
+  VirtualAxes _axes;
+};
+
+}  // namespace Engine
