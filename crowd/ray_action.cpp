@@ -1,0 +1,3 @@
+#include "crowd/ray_action.h"
+
+void RayAction::ActionEvent() { Action.Invoke(); }
