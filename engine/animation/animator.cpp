@@ -155,7 +155,9 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-  PlayState(stateHash, layer, normalizedTime, "#" + std::to_string(stateHash));
+  std::string shownName = "#";  // appended rather than concatenated: GCC 12 warns falsely on the latter
+  shownName += std::to_string(stateHash);
+  PlayState(stateHash, layer, normalizedTime, shownName);
 }
 
 void Animator::PlayState(int stateHash, int layer, float normalizedTime, std::string_view shownName) {

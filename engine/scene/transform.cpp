@@ -12,7 +12,7 @@ namespace Engine {
 
 Vector3 Transform::LocalEulerAngles() const { return ToEuler(_localRotation); }
 
-void Transform::SetLocalEulerAngles(Vector3 degrees) { _localRotation = Euler(degrees); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
 
 Vector3 Transform::Position() const {
   const Transform* parent = Parent();
@@ -21,7 +21,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 position) {
   const Transform* parent = Parent();
-  _localPosition = parent == nullptr ? position : parent->InverseTransformPoint(position);
+  SetLocalPosition(parent == nullptr ? position : parent->InverseTransformPoint(position));
 }
 
 Quaternion Transform::Rotation() const {
@@ -31,7 +31,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion rotation) {
   const Transform* parent = Parent();
-  _localRotation = parent == nullptr ? rotation : glm::normalize(glm::inverse(parent->Rotation()) * rotation);
+  SetLocalRotation(parent == nullptr ? rotation : glm::normalize(glm::inverse(parent->Rotation()) * rotation));
 }
 
 Vector3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
@@ -82,7 +82,7 @@ Vector3 Transform::TransformVector(Vector3 vector) const {
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
   const Quaternion turn = Euler(eulerDegrees);
   if (relativeTo == Space::Self) {
-    _localRotation = glm::normalize(_localRotation * turn);
+    SetLocalRotation(glm::normalize(_localRotation * turn));
   } else {
     SetRotation(glm::normalize(turn * Rotation()));
   }
@@ -91,7 +91,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
   const Quaternion turn = AngleAxis(degrees, axis);
   if (relativeTo == Space::Self) {
-    _localRotation = glm::normalize(_localRotation * turn);
+    SetLocalRotation(glm::normalize(_localRotation * turn));
   } else {
     SetRotation(glm::normalize(turn * Rotation()));
   }
@@ -134,10 +134,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
     const Vector3 parentScale = parent == nullptr ? Vector3(1, 1, 1) : parent->LossyScale();
-    _localScale = Vector3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+    SetLocalScale(Vector3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                           parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
-                          parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+                          parentScale.z != 0 ? scale.z / parentScale.z : scale.z));
   }
+  NoteChange();
   self.RefreshSubtree();
 }
 

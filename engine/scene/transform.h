@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,11 +23,20 @@ class Transform final : public Component {
   Transform(const Transform&) = default;
 
   Vector3 LocalPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 position) { _localPosition = position; }
+  void SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+    NoteChange();
+  }
   Quaternion LocalRotation() const { return _localRotation; }
-  void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+  void SetLocalRotation(Quaternion rotation) {
+    _localRotation = rotation;
+    NoteChange();
+  }
   Vector3 LocalScale() const { return _localScale; }
-  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+  void SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    NoteChange();
+  }
   Vector3 LocalEulerAngles() const;
   void SetLocalEulerAngles(Vector3 degrees);
 
@@ -75,7 +85,14 @@ class Transform final : public Component {
   std::size_t SiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
 
+  /// Counts every change of any transform's local values or parent in this process. Systems that
+  /// mirror placements (physics) skip their per-object checks while it has not moved on.
+  static std::uint64_t ChangeCount() { return _changeCount; }
+
  private:
+  static void NoteChange() { ++_changeCount; }
+  static inline std::uint64_t _changeCount = 0;
+
   Vector3 _localPosition{0, 0, 0};
   Quaternion _localRotation = glm::identity<Quaternion>();
   Vector3 _localScale{1, 1, 1};

@@ -10,6 +10,7 @@
 #include "engine/physics/internal/bullet_math.h"
 #include "engine/physics/internal/shape_factory.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/transform.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -177,16 +178,19 @@ std::vector<ColliderEntry*> WorldState::CollidersOf(const btCollisionObject& obj
 // Sync -----------------------------------------------------------------------------------------
 
 void WorldState::Sync() {
+  _transformsUnchanged = _syncedTransformChanges == Transform::ChangeCount();
   for (auto& entry : _colliders) SyncCollider(*entry);
   for (auto& body : _bodies) SyncBody(*body);
   for (auto& joint : _joints) SyncJoint(*joint);
+  // Syncing may itself move transforms (none today); count from what is now in place.
+  _syncedTransformChanges = Transform::ChangeCount();
 }
 
 void WorldState::SyncCollider(ColliderEntry& entry) {
   const Collider& collider = *entry.Owner;
   const Transform& transform = collider.GetTransform();
   if (entry.Shape != nullptr && entry.SeenSettings == collider.SettingsRevision() &&
-      entry.SeenBodies == _bodiesVersion && entry.Seen.Matches(transform)) {
+      entry.SeenBodies == _bodiesVersion && (_transformsUnchanged || entry.Seen.Matches(transform))) {
     return;
   }
   entry.Seen.Capture(transform);
@@ -269,7 +273,7 @@ void WorldState::PlaceStandalone(ColliderEntry& entry) {
 void WorldState::SyncBody(BodyEntry& body) {
   const Transform& transform = body.Owner->GetTransform();
   bool moved = false;
-  if (!body.Seen.Matches(transform)) {
+  if (!_transformsUnchanged && !body.Seen.Matches(transform)) {
     body.Seen.Capture(transform);
     const Pose pose = ReadPose(transform);
     moved = pose != body.SyncedPose;

@@ -171,6 +171,10 @@ class WorldState {
   std::uint64_t _nextSequence = 1;
   /// Counts bodies joining and leaving, which may give colliders a new owner.
   std::uint64_t _bodiesVersion = 0;
+  /// `Transform::ChangeCount()` at the last sync; while it stays, no transform moved and the
+  /// per-entry transform checks are skipped.
+  std::uint64_t _syncedTransformChanges = ~std::uint64_t{0};
+  bool _transformsUnchanged = false;
 };
 
 }  // namespace Engine::PhysicsInternal
