@@ -54,7 +54,7 @@ class VictimEndToEndTest : public TestSupport::RuntimeFixture {
     std::vector<Victim*> placed;
     Engine::Transform& floorTransform = Tower->Building.Floors[floor]->GetTransform();
     const float y = FloorHeight * static_cast<float>(floor);
-    for (const Vector3& spot : {Vector3(2.5f, y, 0), Vector3(-2.5f, y, 1), Vector3(0, y, 2.5f)}) {
+    for (const Vector3 spot : {Vector3(2.5f, y, 0), Vector3(-2.5f, y, 1), Vector3(0, y, 2.5f)}) {
       Victim& victim = Engine::Instantiate(templ, &floorTransform);
       victim.GetTransform().SetPosition(spot);
       placed.push_back(&victim);
