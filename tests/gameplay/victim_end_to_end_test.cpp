@@ -1,3 +1,4 @@
+#include <array>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -54,7 +55,8 @@ class VictimEndToEndTest : public TestSupport::RuntimeFixture {
     std::vector<Victim*> placed;
     Engine::Transform& floorTransform = Tower->Building.Floors[floor]->GetTransform();
     const float y = FloorHeight * static_cast<float>(floor);
-    for (const Vector3 spot : {Vector3(2.5f, y, 0), Vector3(-2.5f, y, 1), Vector3(0, y, 2.5f)}) {
+    const std::array<Vector3, 3> spots{Vector3(2.5f, y, 0), Vector3(-2.5f, y, 1), Vector3(0, y, 2.5f)};
+    for (const Vector3& spot : spots) {
       Victim& victim = Engine::Instantiate(templ, &floorTransform);
       victim.GetTransform().SetPosition(spot);
       placed.push_back(&victim);
