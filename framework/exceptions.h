@@ -13,6 +13,10 @@ struct Exceptions {
       "The pool's template was destroyed, so no new copy can be made: ";
   static constexpr std::string_view ApplicationSettingsNotSingle =
       "There cannot be more or less than single ApplicationSettings asset. Something went wrong...";
+  static constexpr std::string_view ActionMapHandlerWithoutMap = "The action map handler has no action map to switch: ";
+  static constexpr std::string_view AdaptiveTextHolderExpected =
+      "The component must implement either IRichTextHolder or IPlainTextHolder: ";
+  static constexpr std::string_view TextLabelMissing = "The text component has no label to write to: ";
 };
 
 }  // namespace Orvane

@@ -1,0 +1,28 @@
+#include "framework/inputs/input_axis_handler.h"
+
+#include "engine/input/input.h"
+#include "framework/inputs/blank_text.h"
+
+namespace Orvane::Inputs {
+
+void InputAxisHandler::UpdateInput() {
+  if (IsBlank(AxisName)) return;
+  _currentValue = Engine::Input::GetAxis(AxisName);
+  const float p = _lastValue;
+  const float c = _currentValue;
+  Value.Invoke(p, c);
+  if (c != p) OnValueChange.Invoke(p, c);
+  if (c == 0.0f) {
+    if (p != 0.0f) OnAxisStop.Invoke(p, c);
+  } else {
+    if (p == 0.0f) OnAxisStart.Invoke(p, c);
+    if (c > 0.0f) {
+      WhileAxisPositiveHold.Invoke(p, c);
+    } else {
+      WhileAxisNegativeHold.Invoke(p, c);
+    }
+  }
+  _lastValue = c;
+}
+
+}  // namespace Orvane::Inputs

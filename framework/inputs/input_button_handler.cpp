@@ -1,0 +1,15 @@
+#include "framework/inputs/input_button_handler.h"
+
+#include "engine/input/input.h"
+#include "framework/inputs/blank_text.h"
+
+namespace Orvane::Inputs {
+
+void InputButtonHandler::UpdateInput() {
+  if (IsBlank(ButtonName)) return;
+  if (Engine::Input::GetButtonDown(ButtonName)) OnButtonDown.Invoke();
+  if (Engine::Input::GetButton(ButtonName)) WhileButtonHold.Invoke();
+  if (Engine::Input::GetButtonUp(ButtonName)) OnButtonUp.Invoke();
+}
+
+}  // namespace Orvane::Inputs
