@@ -23,6 +23,11 @@ struct Exceptions {
       "Smoke needs its DamageableRef and RendererRef to fade, and one is missing: ";
   static constexpr std::string_view PersistentDataStorageNotSingle =
       "There cannot be more or less than single PersistentDataStorage asset. Something went wrong...";
+  static constexpr std::string_view MouseLookWithoutTouchField =
+      "MouseLook needs its TouchField to turn, and it is missing: ";
+  static constexpr std::string_view ViewLabelMissing = "This view needs its text label, and it is missing: ";
+  static constexpr std::string_view VictoryWithoutBuilding =
+      "The victory view needs a live Building with floors to rate the level: ";
 };
 
 }  // namespace TheGame

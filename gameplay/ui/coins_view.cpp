@@ -1,0 +1,39 @@
+#include "gameplay/ui/coins_view.h"
+
+#include <string>
+
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/exceptions.h"
+#include "gameplay/persistent_data_storage.h"
+
+namespace TheGame::UI {
+
+void CoinsView::RefreshView() {
+  if (!ValueText) throw Engine::NullReferenceError(std::string(Exceptions::ViewLabelMissing) + GetSceneObject().Name());
+  ValueText->SetText(std::to_string(PersistentDataStorage::Instance().Coins()));
+}
+
+void CoinsView::onCreate() { RefreshView(); }
+
+void CoinsView::onEnable() {
+  _coinsListener.Handle = PersistentDataStorage::Instance().OnCoinsChange.Add([this] { RefreshFromStore(); });
+  _coinsListener.Added = true;
+}
+
+void CoinsView::onDisable() {
+  if (!_coinsListener.Added) return;
+  PersistentDataStorage::Instance().OnCoinsChange.Remove(_coinsListener.Handle);
+  _coinsListener.Added = false;
+}
+
+void CoinsView::RefreshFromStore() {
+  try {
+    RefreshView();
+  } catch (const Engine::NullReferenceError& error) {
+    Engine::Log::Error(error.what());
+  }
+}
+
+}  // namespace TheGame::UI
