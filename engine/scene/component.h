@@ -87,3 +87,7 @@ class Component : public Object {
 };
 
 }  // namespace Engine
+
+// The lookups above are defined with the scene object, which needs the complete Component; every
+// file that sees Component sees their definitions too.
+#include "engine/scene/scene_object.h"  // IWYU pragma: export
