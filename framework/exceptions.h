@@ -17,6 +17,7 @@ struct Exceptions {
   static constexpr std::string_view AdaptiveTextHolderExpected =
       "The component must implement either IRichTextHolder or IPlainTextHolder: ";
   static constexpr std::string_view TextLabelMissing = "The text component has no label to write to: ";
+  static constexpr std::string_view MenuCloseActionUnknown = "The menu's close action is not one of its names: ";
 };
 
 }  // namespace Orvane
