@@ -28,6 +28,17 @@ struct Exceptions {
   static constexpr std::string_view ViewLabelMissing = "This view needs its text label, and it is missing: ";
   static constexpr std::string_view VictoryWithoutBuilding =
       "The victory view needs a live Building with floors to rate the level: ";
+  static constexpr std::string_view ShopWeaponMissing = "The game data has no shop entry for weapon key ";
+  static constexpr std::string_view ShopPriceNegative = "A shop price cannot be below zero; weapon key ";
+  static constexpr std::string_view ShopUnlockRecordMissing = "The progress store has no unlock record for weapon key ";
+  static constexpr std::string_view ShopRowReferenceMissing =
+      "A shop row needs its toggle, unlock button and price label, and one is missing: ";
+  static constexpr std::string_view ShopRowMissing = "A row of this weapon shop is missing: ";
+  static constexpr std::string_view SettingsWidgetMissing =
+      "This settings control needs its widget on the same object, and it is missing: ";
+  static constexpr std::string_view SettingsTargetNotImplemented =
+      "Not implemented: this settings control has no setting for its target ";
+  static constexpr std::string_view SettingsOptionOutOfRange = "This settings dropdown has no item at index ";
 };
 
 }  // namespace TheGame
