@@ -1,5 +1,6 @@
 #include "gameplay/ui/settings_slider.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,7 +80,7 @@ constexpr VolumeCase VolumeCases[] = {
 };
 
 TEST_F(SettingsSliderTest, EachSliderShowsItsVolumeAndPressingItWritesOnlyThatVolume) {
-  for (std::size_t i = 0; i < std::size(VolumeCases); ++i) (Settings->*VolumeCases[i].Set)(0.2f * (i + 1));
+  for (std::size_t i = 0; i < std::size(VolumeCases); ++i) std::invoke(VolumeCases[i].Set, *Settings, 0.2f * (i + 1));
   for (std::size_t i = 0; i < std::size(VolumeCases); ++i) {
     const VolumeCase& c = VolumeCases[i];
     SettingsSlider& adapter = MakeSlider(c.Option);
@@ -87,14 +88,14 @@ TEST_F(SettingsSliderTest, EachSliderShowsItsVolumeAndPressingItWritesOnlyThatVo
     EXPECT_FLOAT_EQ(adapter.GetValue(), 0.2f * (i + 1)) << i;
 
     PressAt(adapter, 0.25f);
-    EXPECT_FLOAT_EQ((Settings->*c.Get)(), 0.25f) << i;
+    EXPECT_FLOAT_EQ(std::invoke(c.Get, *Settings), 0.25f) << i;
     for (std::size_t other = 0; other < std::size(VolumeCases); ++other) {
       if (other == i) continue;
       const float expected = other < i ? 0.25f : 0.2f * (other + 1);  // sliders pressed before keep 0.25
-      EXPECT_FLOAT_EQ((Settings->*VolumeCases[other].Get)(), expected) << i << " changed " << other;
+      EXPECT_FLOAT_EQ(std::invoke(VolumeCases[other].Get, *Settings), expected) << i << " changed " << other;
     }
     adapter.SetValue(0.5f);
-    EXPECT_FLOAT_EQ((Settings->*c.Get)(), 0.5f) << i;
+    EXPECT_FLOAT_EQ(std::invoke(c.Get, *Settings), 0.5f) << i;
     adapter.SetValue(0.25f);
   }
   EXPECT_TRUE(Log.Errors().empty());

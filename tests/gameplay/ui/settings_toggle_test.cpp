@@ -1,5 +1,6 @@
 #include "gameplay/ui/settings_toggle.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,16 +73,16 @@ constexpr SwitchCase SwitchCases[] = {
 TEST_F(SettingsToggleTest, ClickingEachToggleSwitchesOnlyItsSettingAndRaisesItsCallbackOnce) {
   int changes[std::size(SwitchCases)] = {};
   for (std::size_t i = 0; i < std::size(SwitchCases); ++i) {
-    (Settings->*SwitchCases[i].OnChange).Add([&changes, i] { ++changes[i]; });
+    std::invoke(SwitchCases[i].OnChange, *Settings).Add([&changes, i] { ++changes[i]; });
     EXPECT_TRUE(Shown(MakeToggle(SwitchCases[i].Option))) << i;  // every switch starts on
   }
   for (int i : {0, 1, 2}) EXPECT_EQ(changes[i], 0) << "showing the value changed setting " << i;
 
   for (std::size_t i = 0; i < std::size(SwitchCases); ++i) {
     ClickToggle(i);
-    EXPECT_FALSE((Settings->*SwitchCases[i].Get)()) << i;
+    EXPECT_FALSE(std::invoke(SwitchCases[i].Get, *Settings)) << i;
     for (std::size_t other = 0; other < std::size(SwitchCases); ++other) {
-      EXPECT_EQ((Settings->*SwitchCases[other].Get)(), other > i) << i << " changed " << other;
+      EXPECT_EQ(std::invoke(SwitchCases[other].Get, *Settings), other > i) << i << " changed " << other;
       EXPECT_EQ(changes[other], other <= i ? 1 : 0) << i << " raised " << other;
     }
   }
