@@ -39,6 +39,7 @@ struct PlatformState {
   Vector2Int ScreenSize = DefaultScreenSize;
   bool FullScreen = false;
   std::vector<Resolution> Resolutions = DefaultResolutions();
+  Resolution CurrentResolution{1920, 1080, 60};
 };
 
 PlatformState& State() {
@@ -230,6 +231,17 @@ void Platform::SetFullScreen(bool fullScreen) { State().FullScreen = fullScreen;
 std::vector<Resolution> Platform::Resolutions() { return State().Resolutions; }
 
 void Platform::SetResolutions(std::vector<Resolution> resolutions) { State().Resolutions = std::move(resolutions); }
+
+Resolution Platform::CurrentResolution() { return State().CurrentResolution; }
+
+void Platform::SetCurrentResolution(Resolution resolution) {
+  if (resolution.Width <= 0 || resolution.Height <= 0) {
+    Log::Warning("Platform: ignored a display mode of " + std::to_string(resolution.Width) + " x " +
+                 std::to_string(resolution.Height));
+    return;
+  }
+  State().CurrentResolution = resolution;
+}
 
 void Platform::ResetForTests() {
   PlatformState& state = State();

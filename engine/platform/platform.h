@@ -69,6 +69,10 @@ class Platform {
   /// The display modes on offer; a fixed list of common 60 Hz modes until a window reports the display's.
   static std::vector<Resolution> Resolutions();
   static void SetResolutions(std::vector<Resolution> resolutions);
+  /// The display's own current mode (not the window's size); 1920 x 1080 at 60 Hz until a window
+  /// reports the display's. Modes that are not positive are ignored with a warning.
+  static Resolution CurrentResolution();
+  static void SetCurrentResolution(Resolution resolution);
 
   /// Restores every override, flag and listener list to its default.
   static void ResetForTests();

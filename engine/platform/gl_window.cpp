@@ -1,0 +1,102 @@
+#include "engine/platform/gl_window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+namespace Engine {
+namespace {
+
+GlWindow* currentWindow = nullptr;
+unsigned contextGeneration = 0;
+
+/// Starts SDL's video on the default driver, falling back to the offscreen one; returns whether
+/// video runs and reports through `offscreen` which driver it got.
+bool StartVideo(bool forceOffscreen, bool& offscreen, std::string& error) {
+  if (!forceOffscreen && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    offscreen = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+    return true;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+  if (!started) error = std::string("no video driver: ") + SDL_GetError();
+  offscreen = true;
+  return started;
+}
+
+void AskForCoreContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+Uint32 WindowFlags(const GlWindowOptions& options) {
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  return flags;
+}
+
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::string* error) {
+  std::string reason;
+  bool offscreen = false;
+  if (currentWindow) {
+    reason = "a window is already open";
+  } else if (StartVideo(options.ForceOffscreen, offscreen, reason)) {
+    AskForCoreContext();
+    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.Size.x, options.Size.y, WindowFlags(options));
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (context && epoxy_gl_version() >= 33) {
+      SDL_GL_SetSwapInterval(options.VSync ? 1 : 0);
+      return std::unique_ptr<GlWindow>(new GlWindow(window, context, offscreen));
+    }
+    reason = context ? "OpenGL 3.3 is not available" : std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (error) *error = reason;
+  return nullptr;
+}
+
+GlWindow* GlWindow::Current() { return currentWindow; }
+
+unsigned GlWindow::ContextGeneration() { return contextGeneration; }
+
+GlWindow::GlWindow(SDL_Window* window, void* context, bool offscreen)
+    : _window(window), _context(context), _offscreen(offscreen) {
+  currentWindow = this;
+  ++contextGeneration;
+}
+
+GlWindow::~GlWindow() {
+  currentWindow = nullptr;
+  ++contextGeneration;
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+  SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vector2Int GlWindow::DrawableSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(_window, &width, &height);
+  return {width, height};
+}
+
+void GlWindow::SetFullScreen(bool fullScreen) {
+  SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GlWindow::SetSize(Vector2Int size) { SDL_SetWindowSize(_window, size.x, size.y); }
+
+void GlWindow::SwapBuffers() { SDL_GL_SwapWindow(_window); }
+
+}  // namespace Engine
