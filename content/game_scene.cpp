@@ -1,6 +1,11 @@
 #include "content/game_scene.h"
 
+#include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_render_settings.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene.h"
@@ -10,6 +15,32 @@
 #include "gameplay/level_manager.h"
 
 namespace Content {
+namespace {
+
+/// The player's view: from the street in front of the tower, looking up at its facade.
+void AddMainCamera(Engine::Scene& scene) {
+  Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
+  cameraObject.SetTag(Engine::Camera::MainCameraTag);
+  cameraObject.GetTransform().SetLocalPosition({0, 6, -26});
+  cameraObject.GetTransform().SetLocalRotation(Engine::Euler({-12, 0, 0}));
+  cameraObject.AddComponent<Engine::Camera>().SetFarClipPlane(400);
+  cameraObject.AddComponent<Engine::CameraRenderSettings>();
+}
+
+void AddStreet(Engine::Scene& scene) {
+  Engine::SceneObject& street = scene.CreateObject("Street");
+  street.GetTransform().SetLocalScale({240, 1, 240});
+  auto& renderer = street.AddComponent<Engine::MeshRenderer>();
+  renderer.SetMesh(Engine::BuiltinMesh::Plane);
+  auto* asphalt = Engine::AssetStore::Find<Engine::Material>("Asphalt");
+  if (!asphalt) {
+    asphalt = &Engine::AssetStore::Create<Engine::Material>("Asphalt", "Lit");
+    asphalt->SetColor("_BaseColor", {0.22f, 0.22f, 0.24f, 1});
+  }
+  renderer.SetSharedMaterial(asphalt);
+}
+
+}  // namespace
 
 void BuildGameScene(Engine::Scene& scene) {
   scene.CreateObject("Gameplay").AddComponent<TheGame::GameplayManager>();
@@ -21,6 +52,8 @@ void BuildGameScene(Engine::Scene& scene) {
 
   auto& levels = scene.CreateObject("Level").AddComponent<TheGame::LevelManager>();
   levels.MainLigth = light;
+  AddMainCamera(scene);
+  AddStreet(scene);
 }
 
 }  // namespace Content

@@ -1,6 +1,7 @@
 #include "content/tower_template.h"
 
 #include "content/layers.h"
+#include "content/tower_look.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -53,6 +54,7 @@ Engine::SceneObject& CreateTowerTemplate(const TowerPlan& plan, const TheGame::P
   for (int index = 0; index < plan.FloorCount; ++index) {
     building.Floors.emplace_back(AddFloor(buildingObject, plan, index, fireSpot));
   }
+  AddTowerLook(buildingObject, plan);
   return root;
 }
 
