@@ -9,18 +9,32 @@ namespace {
 GlWindow* currentWindow = nullptr;
 unsigned contextGeneration = 0;
 
-/// Starts SDL's video on the default driver, falling back to the offscreen one; returns whether
-/// video runs and reports through `offscreen` which driver it got.
-bool StartVideo(bool forceOffscreen, bool& offscreen, std::string& error) {
-  if (!forceOffscreen && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-    offscreen = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
-    return true;
+/// Starts SDL's video once for the whole process, on the default driver or else the offscreen one,
+/// and loads the GL library with it. Both stay up until exit: reloading the driver with every window
+/// gains nothing, and a driver unloaded early leaves allocations that no tool can attribute.
+bool StartVideoOnce(bool forceOffscreen, bool& offscreen, std::string& error) {
+  static bool started = false;
+  static bool onOffscreenDriver = false;
+  static std::string failure;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    if (!forceOffscreen && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      started = true;
+    } else {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+      started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+      if (!started) failure = std::string("no video driver: ") + SDL_GetError();
+    }
+    if (started) {
+      onOffscreenDriver = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+      if (SDL_GL_LoadLibrary(nullptr) != 0) failure = std::string("no OpenGL library: ") + SDL_GetError();
+      started = failure.empty();
+    }
   }
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
-  if (!started) error = std::string("no video driver: ") + SDL_GetError();
-  offscreen = true;
+  offscreen = onOffscreenDriver;
+  error = failure;
   return started;
 }
 
@@ -48,7 +62,7 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::
   bool offscreen = false;
   if (currentWindow) {
     reason = "a window is already open";
-  } else if (StartVideo(options.ForceOffscreen, offscreen, reason)) {
+  } else if (StartVideoOnce(options.ForceOffscreen, offscreen, reason)) {
     AskForCoreContext();
     SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.Size.x, options.Size.y, WindowFlags(options));
@@ -60,7 +74,6 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::
     reason = context ? "OpenGL 3.3 is not available" : std::string("no OpenGL 3.3 context: ") + SDL_GetError();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   if (error) *error = reason;
   return nullptr;
@@ -81,7 +94,6 @@ GlWindow::~GlWindow() {
   ++contextGeneration;
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
   SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vector2Int GlWindow::DrawableSize() const {

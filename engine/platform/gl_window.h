@@ -19,7 +19,8 @@ struct GlWindowOptions {
   bool VSync = true;
   /// Keep the window off the screen (tests and headless drawing).
   bool Hidden = false;
-  /// Skip the display and use SDL's offscreen driver even when a display exists.
+  /// Skip the display and use SDL's offscreen driver even when a display exists. The driver is
+  /// chosen by the first window of the process and kept for the later ones.
   bool ForceOffscreen = false;
 };
 
