@@ -1,12 +1,13 @@
 #include "content/game_scene.h"
 
+#include "content/hud.h"
 #include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_render_settings.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -54,6 +55,7 @@ void BuildGameScene(Engine::Scene& scene) {
   levels.MainLigth = light;
   AddMainCamera(scene);
   AddStreet(scene);
+  AddHud(scene);
 }
 
 }  // namespace Content
