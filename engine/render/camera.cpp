@@ -10,6 +10,8 @@
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
 #include "engine/platform/platform.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
@@ -39,11 +41,39 @@ void Camera::onDisable() {
   std::erase_if(EnabledCameras(), [this](const Ref<Camera>& camera) { return !camera || camera.Get() == this; });
 }
 
-Vector2 Camera::PixelSize() const { return Vector2(Platform::ScreenSize()); }
+std::vector<Camera*> Camera::AllCameras() {
+  std::vector<Camera*> cameras;
+  for (const Ref<Camera>& camera : EnabledCameras()) {
+    if (camera && camera->IsActiveAndEnabled()) cameras.push_back(camera.Get());
+  }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  return cameras;
+}
+
+RenderTexture* Camera::TargetTexture() const { return _targetTexture.Get(); }
+
+void Camera::SetTargetTexture(RenderTexture* texture) { _targetTexture = texture; }
+
+Vector2 Camera::TargetSize() const {
+  if (const RenderTexture* texture = _targetTexture.Get()) return Vector2(texture->Size());
+  return Vector2(Platform::ScreenSize());
+}
+
+Rect Camera::PixelRect() const {
+  const Vector2 target = TargetSize();
+  const Vector2 min = glm::clamp(_viewportRect.Min(), Vector2(0), Vector2(1)) * target;
+  const Vector2 max = glm::clamp(_viewportRect.Max(), Vector2(0), Vector2(1)) * target;
+  return Rect::MinMax(min, glm::max(min, max));
+}
+
+Vector2 Camera::PixelSize() const { return PixelRect().Size(); }
+
+void Camera::Render() { RenderBackend::Current().RenderCamera(*this); }
 
 float Camera::Aspect() const {
   const Vector2 size = PixelSize();
-  return size.x / size.y;
+  return size.y > 0 ? size.x / size.y : 1.0f;
 }
 
 Matrix4 Camera::WorldToCameraMatrix() const {
@@ -65,7 +95,8 @@ Vector2 Camera::HalfExtent() const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
-  const Vector2 normalized = Vector2(screen) / PixelSize() * 2.0f - 1.0f;
+  const Rect pixels = PixelRect();
+  const Vector2 normalized = (Vector2(screen) - pixels.Position()) / pixels.Size() * 2.0f - 1.0f;
   const float depth = screen.z;
   const Vector2 across = normalized * HalfExtent() * (_orthographic ? 1.0f : depth);
   const Transform& transform = GetTransform();
@@ -76,7 +107,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Transform& transform = GetTransform();
   const Vector3 view = Rotate(Inverse(transform.Rotation()), world - transform.Position());
   const Vector2 normalized = Vector2(view) / (HalfExtent() * (_orthographic ? 1.0f : view.z));
-  return {(normalized + 1.0f) * 0.5f * PixelSize(), view.z};
+  const Rect pixels = PixelRect();
+  return {pixels.Position() + (normalized + 1.0f) * 0.5f * pixels.Size(), view.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {

@@ -29,6 +29,9 @@ class MeshRenderer : public Renderer {
 
   /// The colour drawn for a property: the override when there is one, else the material's.
   Color EffectiveColor(const std::string& name) const;
+  /// The override when there is one, else the material's value, else `fallback`.
+  Color ResolvedColor(const std::string& name, Color fallback) const;
+  float ResolvedFloat(const std::string& name, float fallback) const;
 
  private:
   BuiltinMesh _mesh = BuiltinMesh::Cube;

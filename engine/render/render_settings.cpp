@@ -1,5 +1,7 @@
 #include "engine/render/render_settings.h"
 
+#include "engine/render/post_processing_settings.h"
+
 namespace Engine {
 namespace {
 
@@ -37,6 +39,9 @@ float RenderSettings::FogDensity() { return Current().FogDensity; }
 void RenderSettings::SetFogDensity(float density) { Current().FogDensity = density; }
 Light* RenderSettings::Sun() { return Current().Sun.Get(); }
 void RenderSettings::SetSun(Light* light) { Current().Sun = light; }
-void RenderSettings::Reset() { Current() = Settings{}; }
+void RenderSettings::Reset() {
+  Current() = Settings{};
+  PostProcessingSettings::Reset();
+}
 
 }  // namespace Engine

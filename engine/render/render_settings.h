@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The scene-wide look: the sky, three-colour ambient light (from above, the horizon and below),
-/// fog and the main light. Reset to the defaults with each runtime.
+/// fog and the main light. Reset to the defaults with each runtime (the post-processing profile too).
 class RenderSettings {
  public:
   /// The sky's material; null draws the default gradient sky.

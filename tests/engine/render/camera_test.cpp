@@ -5,12 +5,15 @@
 #include <array>
 #include <cmath>
 
+#include "engine/assets/asset_store.h"
 #include "engine/math/bounds.h"
 #include "engine/math/geometry_utility.h"
 #include "engine/math/matrix.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector_math.h"
 #include "engine/platform/platform.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "support/runtime_fixture.h"
@@ -173,6 +176,75 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::Main(), &later);
   Object::Destroy(&later.GetSceneObject());
   EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, AllCamerasAreTheLiveOnesByDepthThenEnableOrder) {
+  Camera& a = MakeCamera("A");
+  Camera& b = MakeCamera("B");
+  Camera& c = MakeCamera("C");
+  Camera& off = MakeCamera("Off");
+  a.SetDepth(2);
+  b.SetDepth(-1);
+  c.SetDepth(2);
+  off.SetEnabled(false);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{&b, &a, &c}));
+  a.GetSceneObject().SetActive(false);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{&b, &c}));
+}
+
+TEST_F(CameraTest, ViewportRectPlacesScreenPointsInsideIt) {
+  Platform::SetScreenSize({1000, 500});
+  Camera& camera = MakeCamera();
+  camera.SetViewportRect({0.5f, 0, 0.5f, 1});
+  EXPECT_EQ(camera.PixelRect(), (Rect{500, 0, 500, 500}));
+  EXPECT_EQ(camera.PixelSize(), Vector2(500, 500));
+  EXPECT_FLOAT_EQ(camera.Aspect(), 1.0f);
+  // The view's centre now lies at the middle of the right half of the screen.
+  const Vector3 centre = camera.WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(centre.x, 750, 1e-3f);
+  EXPECT_NEAR(centre.y, 250, 1e-3f);
+  EXPECT_LT(Distance(camera.ScreenToWorldPoint({750, 250, 10}), Vector3(0, 0, 0)), 1e-4f);
+
+  camera.SetViewportRect({0.9f, 0.5f, 0.5f, 0.8f});  // clipped to the screen
+  EXPECT_EQ(camera.PixelRect(), (Rect{900, 250, 100, 250}));
+  camera.SetViewportRect({0.2f, 0.2f, 0, 0});
+  EXPECT_FLOAT_EQ(camera.Aspect(), 1.0f) << "an empty viewport must not divide by zero";
+}
+
+TEST_F(CameraTest, RenderGoesThroughTheInstalledBackend) {
+  struct RecordingBackend : RenderBackend {
+    std::vector<Camera*> Rendered;
+    void RenderCamera(Camera& camera) override { Rendered.push_back(&camera); }
+  };
+  Camera& camera = MakeCamera();
+  camera.Render();  // the null backend: nothing happens
+  RecordingBackend backend;
+  RenderBackend::SetCurrent(&backend);
+  camera.SetEnabled(false);
+  camera.Render();
+  RenderBackend::SetCurrent(nullptr);
+  EXPECT_EQ(backend.Rendered, (std::vector<Camera*>{&camera}));
+}
+
+TEST_F(CameraTest, DefaultsDrawEverythingOverTheSkyToTheScreen) {
+  const Camera& camera = MakeCamera();
+  EXPECT_EQ(camera.ClearFlags(), CameraClearFlags::Sky);
+  EXPECT_EQ(camera.CullingMask(), LayerMask::Everything());
+  EXPECT_EQ(camera.ViewportRect(), (Rect{0, 0, 1, 1}));
+  EXPECT_EQ(camera.TargetTexture(), nullptr);
+  EXPECT_EQ(camera.PixelSize(), Vector2(Platform::ScreenSize()));
+}
+
+TEST_F(CameraTest, TargetTextureSetsThePixelSizeUntilItIsDestroyed) {
+  Camera& camera = MakeCamera();
+  auto& texture = AssetStore::Create<RenderTexture>(RenderTextureDescriptor{.Width = 64, .Height = 32});
+  camera.SetTargetTexture(&texture);
+  EXPECT_EQ(camera.TargetTexture(), &texture);
+  EXPECT_EQ(camera.PixelSize(), Vector2(64, 32));
+  EXPECT_FLOAT_EQ(camera.Aspect(), 2.0f);
+  Object::DestroyImmediately(&texture);
+  EXPECT_EQ(camera.TargetTexture(), nullptr);
+  EXPECT_EQ(camera.PixelSize(), Vector2(Platform::ScreenSize()));
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "engine/render/gl/gl_full_screen_triangle.h"
+
+#include <epoxy/gl.h>
+
+namespace Engine {
+
+GlFullScreenTriangle::GlFullScreenTriangle() { glGenVertexArrays(1, &_vertexArray); }
+
+GlFullScreenTriangle::~GlFullScreenTriangle() {
+  if (_stamp.IsLive()) glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void GlFullScreenTriangle::Draw() const {
+  glBindVertexArray(_vertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+}  // namespace Engine

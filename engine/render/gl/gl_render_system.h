@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/runtime_system.h"
+#include "engine/render/gl/gl_ui_pass.h"
+#include "engine/render/render_backend.h"
+
+namespace Engine {
+
+class GlPostProcessing;
+class GlScenePass;
+
+/// The OpenGL renderer. While it lives it is the render backend; added to the runtime, it draws
+/// each frame: every enabled camera on an active object by depth into its target (the default
+/// framebuffer sized Platform::ScreenSize, or its target texture), each through the post-processing
+/// pass when its CameraRenderSettings ask for it and the profile is enabled, then the UI on the
+/// screen. Draws nothing while no GL context is current; GPU objects of a context that went away
+/// are forgotten and made again in the new one. The caller presents the frame.
+class GlRenderSystem final : public RuntimeSystem, public RenderBackend {
+ public:
+  GlRenderSystem();
+  ~GlRenderSystem() override;
+  GlRenderSystem(const GlRenderSystem&) = delete;
+  GlRenderSystem& operator=(const GlRenderSystem&) = delete;
+
+  void Render() override;
+  void RenderCamera(Camera& camera) override;
+
+ private:
+  struct Gpu;
+  /// The GPU objects of the current context, made on first use; null without a context.
+  Gpu* CurrentGpu();
+
+  std::unique_ptr<Gpu> _gpu;
+  GlUiPass _ui;
+};
+
+}  // namespace Engine
