@@ -5,18 +5,48 @@
 namespace App {
 namespace {
 
-std::optional<int> ParseFrameCount(const std::string& text) {
+std::optional<int> ParseWholeNumber(std::string_view text) {
   int value = 0;
   const char* end = text.data() + text.size();
   auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc{} || rest != end || value < 0) return std::nullopt;
+  if (error != std::errc{} || rest != end) return std::nullopt;
   return value;
+}
+
+std::optional<int> ParseFrameCount(const std::string& text) {
+  const std::optional<int> count = ParseWholeNumber(text);
+  if (!count || *count < 0) return std::nullopt;
+  return count;
+}
+
+std::optional<int> ParseWindowSide(std::string_view text) {
+  // from_chars takes a leading minus; a side is digits only.
+  if (text.empty() || text.front() == '-') return std::nullopt;
+  const std::optional<int> side = ParseWholeNumber(text);
+  if (!side || *side < 1 || *side > MaxWindowSide) return std::nullopt;
+  return side;
+}
+
+/// "1280x720" (or "1280X720").
+std::optional<Engine::Vector2Int> ParseResolution(std::string_view text) {
+  const std::size_t separator = text.find_first_of("xX");
+  if (separator == std::string_view::npos) return std::nullopt;
+  const std::optional<int> width = ParseWindowSide(text.substr(0, separator));
+  const std::optional<int> height = ParseWindowSide(text.substr(separator + 1));
+  if (!width || !height) return std::nullopt;
+  return Engine::Vector2Int{*width, *height};
+}
+
+std::string BadResolution(const std::string& text) {
+  return "--resolution needs WIDTHxHEIGHT in whole pixels from 1 to " + std::to_string(MaxWindowSide) +
+         ", such as 1280x720, not '" + text + "'";
 }
 
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine options;
+  bool windowed = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     auto value = [&]() -> const std::string* { return i + 1 < arguments.size() ? &arguments[++i] : nullptr; };
@@ -26,6 +56,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       options.ShowVersion = true;
     } else if (argument == "--headless") {
       options.Headless = true;
+    } else if (argument == "--windowed") {
+      windowed = true;
+    } else if (argument == "--fullscreen") {
+      options.FullScreen = true;
+    } else if (argument == "--resolution") {
+      const std::string* size = value();
+      if (size == nullptr) return {std::nullopt, "--resolution needs a size such as 1280x720"};
+      options.Resolution = ParseResolution(*size);
+      if (!options.Resolution) return {std::nullopt, BadResolution(*size)};
     } else if (argument == "--frames") {
       const std::string* count = value();
       if (count == nullptr) return {std::nullopt, "--frames needs a number of frames"};
@@ -35,10 +74,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       const std::string* folder = value();
       if (folder == nullptr || folder->empty()) return {std::nullopt, "--data-dir needs a folder"};
       options.DataDir = std::filesystem::path(*folder);
+    } else if (argument == "--screenshot") {
+      const std::string* file = value();
+      if (file == nullptr || file->empty()) return {std::nullopt, "--screenshot needs a file name"};
+      options.Screenshot = std::filesystem::path(*file);
     } else {
       return {std::nullopt, "unknown option '" + argument + "' (try --help)"};
     }
   }
+  if (windowed && options.FullScreen) return {std::nullopt, "--windowed and --fullscreen cannot be used together"};
   return {options, {}};
 }
 
@@ -48,12 +92,17 @@ std::string HelpText(const std::string& programName) {
          "Tower Blaze: put out the fire in a burning tower, floor by floor.\n"
          "\n"
          "Options:\n"
-         "  --headless        run without a window or GPU (null renderer and audio)\n"
-         "  --frames N        run N frames, then exit\n"
-         "  --data-dir DIR    keep settings and progress in DIR (default: $XDG_DATA_HOME/towerblaze;\n"
-         "                    the environment variable TOWERBLAZE_DATA_DIR does the same)\n"
-         "  --version         print the version and exit\n"
-         "  -h, --help        print this help and exit\n";
+         "  --windowed          play in a window (the default)\n"
+         "  --fullscreen        play full screen\n"
+         "  --resolution WxH    open the window at W x H pixels, e.g. 1280x720\n"
+         "  --headless          run without a window or GPU (null renderer and audio)\n"
+         "  --frames N          run N frames, then exit\n"
+         "  --screenshot FILE   write the last frame (see --frames) to FILE as a PNG, then exit;\n"
+         "                      without a display the frames are drawn offscreen, 1/60 s apart\n"
+         "  --data-dir DIR      keep settings and progress in DIR (default: $XDG_DATA_HOME/towerblaze;\n"
+         "                      the environment variable TOWERBLAZE_DATA_DIR does the same)\n"
+         "  --version           print the version and exit\n"
+         "  -h, --help          print this help and exit\n";
 }
 
 }  // namespace App

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector.h"
+
 namespace App {
 
 /// What the player or a script asked for on the command line.
@@ -12,9 +14,15 @@ struct CommandLine {
   bool ShowHelp = false;
   bool ShowVersion = false;
   bool Headless = false;
+  /// Full screen rather than a window (the default).
+  bool FullScreen = false;
+  /// The window's size in pixels; none means the platform's screen size.
+  std::optional<Engine::Vector2Int> Resolution;
   /// Frames to run before exiting; none means run until quit.
   std::optional<int> Frames;
   std::optional<std::filesystem::path> DataDir;
+  /// Where to write the last frame as a PNG.
+  std::optional<std::filesystem::path> Screenshot;
 };
 
 struct ParseResult {
@@ -22,6 +30,9 @@ struct ParseResult {
   /// Set when the arguments could not be understood; says what was wrong.
   std::string Error;
 };
+
+/// The largest window side `--resolution` accepts, in pixels.
+inline constexpr int MaxWindowSide = 16384;
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 

@@ -2,23 +2,35 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
-#include "content/game_registration.h"
+#include "app/game_start.h"
+#include "app/windowed_game.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
-#include "engine/scene/scene_manager.h"
 
 namespace App {
 namespace {
 
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
 
-int RunHeadless(Engine::Runtime& runtime, const CommandLine& options) {
+int RunHeadless(const CommandLine& options) {
+  Engine::Runtime runtime;
+  if (!StartGame(runtime)) return 1;
   const int frames = options.Frames.value_or(600);
   for (int frame = 0; frame < frames; ++frame) runtime.Tick(HeadlessFrameSeconds);
   Engine::Log::Info("Ran " + std::to_string(frames) + " frames headless.");
   return 0;
+}
+
+/// Why the options cannot make a run, or nothing when they can.
+std::optional<std::string> RunProblem(const CommandLine& options) {
+  if (!options.Screenshot) return std::nullopt;
+  if (options.Headless) return "--screenshot needs a window and cannot be used with --headless";
+  if (!options.Frames) return "--screenshot needs --frames N to say which frame to capture";
+  if (*options.Frames == 0) return "--screenshot needs at least one frame (--frames 1 or more)";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -32,17 +44,13 @@ int RunGame(const CommandLine& options, const std::string& programName) {
     std::printf("towerblaze %s\n", std::string(Engine::Platform::ApplicationVersion()).c_str());
     return 0;
   }
+  if (const std::optional<std::string> problem = RunProblem(options)) {
+    Engine::Log::Error(*problem);
+    return 1;
+  }
   try {
     if (options.DataDir) Engine::Platform::SetDataFolderOverride(*options.DataDir);
-    Engine::Runtime runtime;
-    Content::RegisterGame(runtime);
-    if (!runtime.RunStartup()) {
-      Engine::Log::Error("The game could not start: see the errors above.");
-      return 1;
-    }
-    Engine::SceneManager::Load(Content::FirstSceneName);
-    // The window and renderer arrive later; until then every run is the headless loop.
-    return RunHeadless(runtime, options);
+    return options.Headless ? RunHeadless(options) : RunWindowed(options);
   } catch (const std::exception& error) {
     Engine::Log::Error(std::string("The game stopped: ") + error.what());
     return 1;

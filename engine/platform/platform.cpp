@@ -21,9 +21,7 @@ namespace {
 constexpr std::string_view ApplicationFolderName = "towerblaze";
 constexpr Vector2Int DefaultScreenSize{1280, 720};
 
-std::vector<Resolution> DefaultResolutions() {
-  return {{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}};
-}
+std::vector<Resolution> DefaultResolutions() { return {{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}}; }
 
 struct PlatformState {
   std::optional<std::filesystem::path> DataFolderOverride;
@@ -34,6 +32,7 @@ struct PlatformState {
   Platform::LinkLauncher Launcher;
   bool Paused = false;
   std::vector<std::pair<Platform::PauseListenerHandle, Platform::PauseListener>> PauseListeners;
+  std::vector<std::pair<Platform::ScreenListenerHandle, Platform::ScreenListener>> ScreenListeners;
   // Handles are never reused, not even across resets, so a stale handle cannot remove a newer listener.
   Platform::PauseListenerHandle NextHandle = 1;
   Vector2Int ScreenSize = DefaultScreenSize;
@@ -129,6 +128,44 @@ std::string Printable(std::string_view text) {
   return printable;
 }
 
+// Calls each listener of a snapshot of the list, so listeners may add or remove listeners; a failing
+// listener is logged and the others still run.
+template <typename Listener, typename... Args>
+void CallListeners(const std::vector<std::pair<std::uint64_t, Listener>>& listeners, const char* what, Args... args) {
+  const auto snapshot = listeners;
+  for (const auto& [handle, listener] : snapshot) {
+    try {
+      listener(args...);
+    } catch (const std::exception& error) {
+      Log::Error(std::string("Platform: a ") + what + " listener failed: " + error.what());
+    }
+  }
+}
+
+template <typename Listener>
+std::uint64_t AddListener(std::vector<std::pair<std::uint64_t, Listener>>& listeners, Listener listener,
+                          const char* what) {
+  if (!listener) throw NullReferenceError(std::string("Platform: a ") + what + " listener must be callable");
+  const std::uint64_t handle = State().NextHandle++;
+  listeners.emplace_back(handle, std::move(listener));
+  return handle;
+}
+
+template <typename Listener>
+bool RemoveListener(std::vector<std::pair<std::uint64_t, Listener>>& listeners, std::uint64_t handle) {
+  const auto found =
+      std::find_if(listeners.begin(), listeners.end(), [handle](const auto& entry) { return entry.first == handle; });
+  if (found == listeners.end()) return false;
+  listeners.erase(found);
+  return true;
+}
+
+bool IsPositive(Vector2Int size) { return size.x > 0 && size.y > 0; }
+
+void WarnIgnoredScreenSize(Vector2Int size) {
+  Log::Warning("Platform: ignored a screen size of " + std::to_string(size.x) + " x " + std::to_string(size.y));
+}
+
 }  // namespace
 
 std::filesystem::path Platform::DataFolder() {
@@ -187,46 +224,48 @@ void Platform::SetApplicationPaused(bool paused) {
   PlatformState& state = State();
   if (state.Paused == paused) return;
   state.Paused = paused;
-  const auto listeners = state.PauseListeners;
-  for (const auto& [handle, listener] : listeners) {
-    try {
-      listener(paused);
-    } catch (const std::exception& error) {
-      Log::Error(std::string("Platform: a pause listener failed: ") + error.what());
-    }
-  }
+  CallListeners(state.PauseListeners, "pause", paused);
 }
 
 Platform::PauseListenerHandle Platform::AddPauseListener(PauseListener listener) {
-  if (!listener) throw NullReferenceError("Platform: a pause listener must be callable");
-  PlatformState& state = State();
-  const PauseListenerHandle handle = state.NextHandle++;
-  state.PauseListeners.emplace_back(handle, std::move(listener));
-  return handle;
+  return AddListener(State().PauseListeners, std::move(listener), "pause");
 }
 
 bool Platform::RemovePauseListener(PauseListenerHandle handle) {
-  auto& listeners = State().PauseListeners;
-  const auto found = std::find_if(listeners.begin(), listeners.end(),
-                                  [handle](const auto& entry) { return entry.first == handle; });
-  if (found == listeners.end()) return false;
-  listeners.erase(found);
-  return true;
+  return RemoveListener(State().PauseListeners, handle);
 }
 
 Vector2Int Platform::ScreenSize() { return State().ScreenSize; }
 
 void Platform::SetScreenSize(Vector2Int size) {
-  if (size.x <= 0 || size.y <= 0) {
-    Log::Warning("Platform: ignored a screen size of " + std::to_string(size.x) + " x " + std::to_string(size.y));
-    return;
-  }
+  if (!IsPositive(size)) return WarnIgnoredScreenSize(size);
+  PlatformState& state = State();
+  if (state.ScreenSize == size) return;
+  state.ScreenSize = size;
+  CallListeners(state.ScreenListeners, "screen");
+}
+
+void Platform::ReportScreenSize(Vector2Int size) {
+  if (!IsPositive(size)) return WarnIgnoredScreenSize(size);
   State().ScreenSize = size;
 }
 
 bool Platform::FullScreen() { return State().FullScreen; }
 
-void Platform::SetFullScreen(bool fullScreen) { State().FullScreen = fullScreen; }
+void Platform::SetFullScreen(bool fullScreen) {
+  PlatformState& state = State();
+  if (state.FullScreen == fullScreen) return;
+  state.FullScreen = fullScreen;
+  CallListeners(state.ScreenListeners, "screen");
+}
+
+Platform::ScreenListenerHandle Platform::AddScreenListener(ScreenListener listener) {
+  return AddListener(State().ScreenListeners, std::move(listener), "screen");
+}
+
+bool Platform::RemoveScreenListener(ScreenListenerHandle handle) {
+  return RemoveListener(State().ScreenListeners, handle);
+}
 
 std::vector<Resolution> Platform::Resolutions() { return State().Resolutions; }
 

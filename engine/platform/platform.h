@@ -22,6 +22,8 @@ class Platform {
   using LinkLauncher = std::function<bool(const std::string&)>;
   using PauseListener = std::function<void(bool)>;
   using PauseListenerHandle = std::uint64_t;
+  using ScreenListener = std::function<void()>;
+  using ScreenListenerHandle = std::uint64_t;
 
   Platform() = delete;
 
@@ -62,10 +64,22 @@ class Platform {
 
   /// The game's screen (window) size in pixels; 1280 x 720 until a window reports its own.
   static Vector2Int ScreenSize();
-  /// Ignores sizes that are not positive, with a warning, and keeps the previous size.
+  /// Asks for a new screen size (the settings menu): ignores sizes that are not positive, with a
+  /// warning, and keeps the previous size; a new size is passed on to the screen listeners.
   static void SetScreenSize(Vector2Int size);
+  /// The size the window has taken (its drawable pixels), as the window reports it; stored without
+  /// calling the screen listeners, so the window is not asked to take the size it already has.
+  /// Sizes that are not positive are ignored with a warning.
+  static void ReportScreenSize(Vector2Int size);
   static bool FullScreen();
+  /// Asks for full screen or a window; a change is passed on to the screen listeners.
   static void SetFullScreen(bool fullScreen);
+  /// Called with no arguments after the game asked for another screen size or full-screen state (read
+  /// them from `ScreenSize` and `FullScreen`), so that the window follows. Order and failures as for
+  /// the pause listeners.
+  static ScreenListenerHandle AddScreenListener(ScreenListener listener);
+  /// Removes exactly the listener the handle was given for; returns whether it was there.
+  static bool RemoveScreenListener(ScreenListenerHandle handle);
   /// The display modes on offer; a fixed list of common 60 Hz modes until a window reports the display's.
   static std::vector<Resolution> Resolutions();
   static void SetResolutions(std::vector<Resolution> resolutions);

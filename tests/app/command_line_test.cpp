@@ -1,13 +1,14 @@
+#include "app/command_line.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "app/command_line.h"
 #include "app/game_app.h"
 #include "engine/platform/platform.h"
 #include "support/log_capture.h"
@@ -24,6 +25,30 @@ TEST(CommandLineTest, ReadsEveryFlag) {
   EXPECT_EQ(result.Options->DataDir, std::filesystem::path("/tmp/tb"));
   EXPECT_TRUE(result.Options->ShowVersion);
   EXPECT_TRUE(result.Options->ShowHelp);
+  EXPECT_FALSE(result.Options->FullScreen);
+  EXPECT_FALSE(result.Options->Resolution);
+  EXPECT_FALSE(result.Options->Screenshot);
+}
+
+TEST(CommandLineTest, ReadsTheWindowFlags) {
+  const App::ParseResult result =
+      App::ParseCommandLine({"--fullscreen", "--resolution", "1600x900", "--screenshot", "out/shot.png"});
+  ASSERT_TRUE(result.Options) << result.Error;
+  EXPECT_TRUE(result.Options->FullScreen);
+  EXPECT_EQ(result.Options->Resolution, Engine::Vector2Int(1600, 900));
+  EXPECT_EQ(result.Options->Screenshot, std::filesystem::path("out/shot.png"));
+
+  const App::ParseResult windowed = App::ParseCommandLine({"--windowed", "--resolution", "1X16384"});
+  ASSERT_TRUE(windowed.Options) << windowed.Error;
+  EXPECT_FALSE(windowed.Options->FullScreen);
+  EXPECT_EQ(windowed.Options->Resolution, Engine::Vector2Int(1, App::MaxWindowSide));
+}
+
+TEST(CommandLineTest, HelpNamesEveryFlag) {
+  const std::string help = App::HelpText("towerblaze");
+  for (const char* flag : {"--windowed", "--fullscreen", "--resolution WxH", "--headless", "--frames N",
+                           "--screenshot FILE", "--data-dir DIR", "--version", "--help"})
+    EXPECT_THAT(help, ::testing::HasSubstr(flag));
 }
 
 struct BadArguments {
@@ -44,8 +69,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrors,
                                            BadArguments{{"--frames", "ten"}, "ten"},
                                            BadArguments{{"--frames", "-3"}, "-3"},
                                            BadArguments{{"--frames", "5x"}, "5x"},
-                                           BadArguments{{"--data-dir"}, "--data-dir"},
-                                           BadArguments{{"--fly"}, "--fly"}));
+                                           BadArguments{{"--data-dir"}, "--data-dir"}, BadArguments{{"--fly"}, "--fly"},
+                                           BadArguments{{"--resolution"}, "--resolution needs a size"},
+                                           BadArguments{{"--resolution", "1280"}, "'1280'"},
+                                           BadArguments{{"--resolution", "1280x"}, "'1280x'"},
+                                           BadArguments{{"--resolution", "x720"}, "'x720'"},
+                                           BadArguments{{"--resolution", "0x720"}, "'0x720'"},
+                                           BadArguments{{"--resolution", "1280x-720"}, "'1280x-720'"},
+                                           BadArguments{{"--resolution", "-1280x720"}, "'-1280x720'"},
+                                           BadArguments{{"--resolution", "16385x720"}, "16384"},
+                                           BadArguments{{"--resolution", "1280x720x2"}, "'1280x720x2'"},
+                                           BadArguments{{"--resolution", "1280 x 720"}, "'1280 x 720'"},
+                                           BadArguments{{"--resolution", "99999999999x1"}, "'99999999999x1'"},
+                                           BadArguments{{"--screenshot"}, "--screenshot needs a file"},
+                                           BadArguments{{"--screenshot", ""}, "--screenshot needs a file"},
+                                           BadArguments{{"--windowed", "--fullscreen"}, "together"}));
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);

@@ -92,7 +92,7 @@ TEST_F(PlatformTest, DataFolderFollowsOverrideThenEnvironmentThenXdgThenHome) {
   EXPECT_EQ(Platform::DataFolder(), _root / "home" / ".local" / "share" / "towerblaze");
 
   for (const fs::path& folder : {_root / "override", _root / "env", _root / "xdg" / "towerblaze",
-                                _root / "home" / ".local" / "share" / "towerblaze"}) {
+                                 _root / "home" / ".local" / "share" / "towerblaze"}) {
     EXPECT_TRUE(fs::is_directory(folder)) << folder;
   }
   EXPECT_FALSE(fs::exists(fs::current_path() / "relative"));
@@ -275,6 +275,35 @@ TEST_F(PlatformTest, ScreenStateHasDefaultsUntilTheWindowSetsItAndResetRestoresT
   EXPECT_EQ(Platform::ScreenSize(), Engine::Vector2Int(1280, 720));
   EXPECT_FALSE(Platform::FullScreen());
   EXPECT_EQ(Platform::Resolutions(), defaults);
+}
+
+TEST_F(PlatformTest, ScreenListenersHearTheGamesRequestsButNotTheWindowsReports) {
+  TestSupport::LogCapture log;
+  std::vector<std::string> heard;
+  auto describe = [] {
+    const Engine::Vector2Int size = Platform::ScreenSize();
+    return std::to_string(size.x) + "x" + std::to_string(size.y) + (Platform::FullScreen() ? " full" : " window");
+  };
+  Platform::AddScreenListener([&] { throw std::runtime_error("broken"); });
+  const auto listener = Platform::AddScreenListener([&] { heard.push_back(describe()); });
+
+  Platform::SetScreenSize({800, 600});
+  Platform::SetScreenSize({800, 600});
+  Platform::SetFullScreen(true);
+  Platform::SetFullScreen(true);
+  Platform::ReportScreenSize({1024, 768});
+  Platform::ReportScreenSize({0, 768});
+  Platform::SetScreenSize({-1, 5});
+
+  EXPECT_EQ(heard, (std::vector<std::string>{"800x600 window", "800x600 full"}));
+  EXPECT_EQ(Platform::ScreenSize(), Engine::Vector2Int(1024, 768));
+  EXPECT_EQ(log.Errors().size(), 2u) << "the failing listener is logged each time";
+  EXPECT_EQ(log.Warnings().size(), 2u);
+  EXPECT_TRUE(Platform::RemoveScreenListener(listener));
+  EXPECT_FALSE(Platform::RemoveScreenListener(listener));
+  Platform::SetFullScreen(false);
+  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_THROW(Platform::AddScreenListener(nullptr), Engine::NullReferenceError);
 }
 
 }  // namespace

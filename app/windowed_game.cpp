@@ -1,0 +1,114 @@
+#include "app/windowed_game.h"
+
+#include <SDL2/SDL_video.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+#include "app/frame_pacer.h"
+#include "app/game_start.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/display_modes.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/gl_window.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window_follower.h"
+#include "engine/render/gl/gl_render_system.h"
+#include "engine/render/screenshot.h"
+
+namespace App {
+namespace {
+
+std::unique_ptr<Engine::GlWindow> OpenWindow(const CommandLine& options) {
+  std::string error;
+  auto window = Engine::GlWindow::Create(
+      {.Size = options.Resolution.value_or(Engine::Platform::ScreenSize()), .FullScreen = options.FullScreen}, &error);
+  if (!window) {
+    Engine::Log::Error("The game window could not be opened: " + error);
+    return nullptr;
+  }
+  if (window->Offscreen()) Engine::Log::Info("No display to show a window on: drawing offscreen.");
+  return window;
+}
+
+/// Tells the platform what the window and its display are like before the game first looks.
+void ReportWindow(const Engine::GlWindow& window, const CommandLine& options) {
+  Engine::Platform::SetFullScreen(options.FullScreen);
+  Engine::Platform::ReportScreenSize(window.DrawableSize());
+  const int display = SDL_GetWindowDisplayIndex(window.Handle());
+  Engine::ReportDisplayModes(display < 0 ? 0 : display);
+}
+
+FramePacing PacingFor(const Engine::GlWindow& window) {
+  if (window.Offscreen()) return FramePacing::FixedStep;
+  return SDL_GL_GetSwapInterval() != 0 ? FramePacing::VSync : FramePacing::Sleep;
+}
+
+/// Keeps a system in the runtime's frame for as long as it lives.
+class SystemRegistration {
+ public:
+  SystemRegistration(Engine::Runtime& runtime, Engine::RuntimeSystem& system) : _runtime(runtime), _system(system) {
+    _runtime.AddSystem(_system);
+  }
+  ~SystemRegistration() { _runtime.RemoveSystem(_system); }
+  SystemRegistration(const SystemRegistration&) = delete;
+  SystemRegistration& operator=(const SystemRegistration&) = delete;
+
+ private:
+  Engine::Runtime& _runtime;
+  Engine::RuntimeSystem& _system;
+};
+
+/// Starts each frame from black, so that any part of the screen no camera draws on is defined.
+void ClearScreen(const Engine::GlWindow& window) {
+  const Engine::Vector2Int size = window.DrawableSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+/// Runs the frames; returns the exit status.
+int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandLine& options) {
+  Engine::EventPump pump(window);
+  FramePacer pacer(PacingFor(window));
+  const int lastFrame = options.Frames.value_or(0) - 1;
+  for (int frame = 0; !options.Frames || frame <= lastFrame; ++frame) {
+    if (!pump.Pump()) break;
+    ClearScreen(window);
+    runtime.Tick(pacer.NextStepSeconds());  // draws the frame through the render system
+    if (options.Screenshot && frame == lastFrame) {
+      std::string error;
+      if (!Engine::CaptureScreenshot(*options.Screenshot, &error)) {
+        Engine::Log::Error("The screenshot could not be written: " + error);
+        return 1;
+      }
+      Engine::Log::Info("Wrote the screenshot " + options.Screenshot->string());
+    }
+    window.SwapBuffers();
+    pacer.WaitForNextFrame(Engine::Platform::ApplicationPaused());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunWindowed(const CommandLine& options) {
+  // The window outlives the runtime, so that GPU objects are let go while their context is current.
+  const std::unique_ptr<Engine::GlWindow> window = OpenWindow(options);
+  if (!window) return 1;
+  ReportWindow(*window, options);
+  const Engine::WindowFollower follower(*window);
+  Engine::Runtime runtime;
+  Engine::GlRenderSystem renderSystem;
+  const SystemRegistration rendering(runtime, renderSystem);
+  if (!StartGame(runtime)) return 1;
+  return RunFrames(*window, runtime, options);
+}
+
+}  // namespace App

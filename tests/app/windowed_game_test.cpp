@@ -1,0 +1,98 @@
+#include "app/windowed_game.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+
+#include "app/game_app.h"
+#include "engine/platform/gl_window.h"
+#include "engine/platform/platform.h"
+#include "engine/render/image_file.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Runs the game on SDL's offscreen driver, so that no window shows even where a display exists.
+class WindowedGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* driver = getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr) _previousDriver = driver;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    if (!Engine::GlWindow::Create({.Size = {8, 8}, .Hidden = true}, &error))
+      GTEST_SKIP() << "no OpenGL context here: " << error;
+    Options.DataDir = Folder / "data";
+  }
+  void TearDown() override {
+    if (_previousDriver) {
+      setenv("SDL_VIDEODRIVER", _previousDriver->c_str(), 1);
+    } else {
+      unsetenv("SDL_VIDEODRIVER");
+    }
+    Engine::Platform::ResetForTests();
+    fs::remove_all(Folder);
+  }
+
+  TestSupport::LogCapture Log;
+  fs::path Folder = TestSupport::MakeTempFolder();
+  App::CommandLine Options;
+
+ private:
+  std::optional<std::string> _previousDriver;
+};
+
+TEST_F(WindowedGameTest, ScreenshotOfTheLastFrameHasTheWindowsSize) {
+  Options.Frames = 3;
+  Options.Resolution = Engine::Vector2Int(320, 180);
+  Options.Screenshot = Folder / "shot.png";
+  ASSERT_EQ(App::RunGame(Options, "towerblaze"), 0) << ::testing::PrintToString(Log.Errors());
+  EXPECT_TRUE(Log.Errors().empty());
+  const std::optional<Engine::DecodedImage> shot = Engine::ReadPng(*Options.Screenshot);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Width, 320);
+  EXPECT_EQ(shot->Height, 180);
+  bool oneColour = true;
+  for (std::size_t texel = 4; texel < shot->Rgba.size(); texel += 4)
+    oneColour = oneColour && std::equal(shot->Rgba.begin(), shot->Rgba.begin() + 4,
+                                        shot->Rgba.begin() + static_cast<std::ptrdiff_t>(texel));
+  EXPECT_FALSE(oneColour) << "the screenshot shows the drawn scene, not a blank buffer";
+  EXPECT_EQ(Engine::Platform::ScreenSize(), Engine::Vector2Int(320, 180));
+  EXPECT_EQ(Engine::GlWindow::Current(), nullptr) << "the window closes with the run";
+}
+
+TEST_F(WindowedGameTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+  Options.Frames = 1;
+  Options.Resolution = Engine::Vector2Int(16, 16);
+  Options.Screenshot = Folder / "missing" / "shot.png";
+  EXPECT_EQ(App::RunGame(Options, "towerblaze"), 1);
+  ASSERT_EQ(Log.Errors().size(), 1u);
+  EXPECT_THAT(Log.Errors()[0], ::testing::HasSubstr("The screenshot could not be written"));
+  EXPECT_THAT(Log.Errors()[0], ::testing::HasSubstr("shot.png"));
+}
+
+TEST_F(WindowedGameTest, ScreenshotNeedsAWindowAndAFrameToCapture) {
+  struct Case {
+    bool Headless;
+    std::optional<int> Frames;
+    const char* ErrorMentions;
+  };
+  for (const Case& test :
+       {Case{true, 3, "--headless"}, Case{false, std::nullopt, "--frames N"}, Case{false, 0, "at least one frame"}}) {
+    Log.Clear();
+    Options.Headless = test.Headless;
+    Options.Frames = test.Frames;
+    Options.Screenshot = Folder / "shot.png";
+    EXPECT_EQ(App::RunGame(Options, "towerblaze"), 1) << test.ErrorMentions;
+    ASSERT_EQ(Log.Errors().size(), 1u);
+    EXPECT_THAT(Log.Errors()[0], ::testing::HasSubstr(test.ErrorMentions));
+    EXPECT_FALSE(fs::exists(Folder / "shot.png"));
+  }
+}
+
+}  // namespace
