@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/flame_look.h"
 #include "content/layers.h"
 #include "engine/assets/asset_store.h"
-#include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -33,8 +33,7 @@ TheGame::Fire::FireInfo CreateLevel(Engine::SceneObject& spot, TheGame::Fire& fi
   hitBox.SetSize({plan.Size, plan.Size, plan.Size});
   hitBox.SetEnabled(false);  // only the current level's box is on
 
-  auto& flames = level.AddComponent<Engine::ParticleSystem>();
-  flames.SetLoop(true);
+  Engine::ParticleSystem& flames = AddFlames(level, plan.Size);
 
   auto& health = level.AddComponent<TheGame::Shooting::Damageable>();
   health.DefaultHealth = plan.Health;

@@ -22,8 +22,8 @@ namespace {
 void AddMainCamera(Engine::Scene& scene) {
   Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
   cameraObject.SetTag(Engine::Camera::MainCameraTag);
-  cameraObject.GetTransform().SetLocalPosition({0, 6, -26});
-  cameraObject.GetTransform().SetLocalRotation(Engine::Euler({-12, 0, 0}));
+  cameraObject.GetTransform().SetLocalPosition({0, 7, -21});
+  cameraObject.GetTransform().SetLocalRotation(Engine::Euler({-8, 0, 0}));
   cameraObject.AddComponent<Engine::Camera>().SetFarClipPlane(400);
   cameraObject.AddComponent<Engine::CameraRenderSettings>();
 }
