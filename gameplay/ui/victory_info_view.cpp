@@ -13,7 +13,7 @@ namespace TheGame::UI {
 void VictoryInfoView::RefreshView() {
   if (!CoinsText) throw Engine::NullReferenceError(std::string(Exceptions::ViewLabelMissing) + GetSceneObject().Name());
   const LevelData& level = GameDataLibrary::Instance().LevelOrFirst(PersistentDataStorage::Instance().CurrentLevel());
-  CoinsText->SetText("+" + std::to_string(level.CoinsGain));
+  CoinsText->SetText(std::string("+").append(std::to_string(level.CoinsGain)));
 
   const Building* building = Building::Instance();
   if (building == nullptr || building->Floors.empty()) {
