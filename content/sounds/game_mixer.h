@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/audio/audio_mixer.h"
+
+namespace Content {
+
+/// The game's mixer: "Master" feeding "Music", "SFX" and "Voice", with their volumes exposed as
+/// "MasterVolume", "MusicVolume", "SFXVolume" and "VoiceVolume" (decibels), owned by the asset store.
+Engine::AudioMixer& CreateGameMixer(std::string_view name = "GameMixer");
+
+}  // namespace Content
