@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/display_modes.h"
 #include "engine/platform/event_pump.h"
+#include "engine/audio/audio_system.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window_follower.h"
@@ -104,6 +105,9 @@ int RunWindowed(const CommandLine& options) {
   if (!window) return 1;
   ReportWindow(*window, options);
   const Engine::WindowFollower follower(*window);
+  // A window on a display plays its sound; offscreen runs (screenshots, machines without a display)
+  // keep the silent device.
+  if (!window->Offscreen()) Engine::AudioSystem::SetPreferredOutput(Engine::AudioOutput::Sdl);
   Engine::Runtime runtime;
   Engine::GlRenderSystem renderSystem;
   const SystemRegistration rendering(runtime, renderSystem);

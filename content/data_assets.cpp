@@ -2,6 +2,8 @@
 
 #include "content/content_folder.h"
 #include "content/fire_spot_template.h"
+#include "content/sounds/game_mixer.h"
+#include "content/sounds/game_sounds.h"
 #include "content/tower_template.h"
 #include "engine/assets/asset_store.h"
 #include "engine/render/material.h"
@@ -44,6 +46,8 @@ void CreateLocations() {
 
 void LoadDataAssets() {
   CreateSkies();
+  CreateGameMixer();
+  GameSounds::Create();
   CreateLocations();
   Engine::AssetStore::Create<TheGame::GameDataLibrary>("Game Data").ReadContent(ReadContentFile("game_data.json"));
   Engine::AssetStore::Create<TheGame::ApplicationSettings>("Settings")

@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/game_audio.h"
 #include "content/hud.h"
 #include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/level_manager.h"
+#include "gameplay/setup_post_processing.h"
 
 namespace Content {
 namespace {
@@ -25,7 +27,8 @@ void AddMainCamera(Engine::Scene& scene) {
   cameraObject.GetTransform().SetLocalPosition({0, 7, -21});
   cameraObject.GetTransform().SetLocalRotation(Engine::Euler({-8, 0, 0}));
   cameraObject.AddComponent<Engine::Camera>().SetFarClipPlane(400);
-  cameraObject.AddComponent<Engine::CameraRenderSettings>();
+  auto& renderSettings = cameraObject.AddComponent<Engine::CameraRenderSettings>();
+  cameraObject.AddComponent<TheGame::SetupPostProcessing>().Cameras.emplace_back(renderSettings);
 }
 
 void AddStreet(Engine::Scene& scene) {
@@ -56,6 +59,7 @@ void BuildGameScene(Engine::Scene& scene) {
   AddMainCamera(scene);
   AddStreet(scene);
   AddHud(scene);
+  AddGameAudio(scene);
 }
 
 }  // namespace Content

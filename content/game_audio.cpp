@@ -1,0 +1,38 @@
+#include "content/game_audio.h"
+
+#include <string>
+
+#include "content/sounds/game_mixer.h"
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "gameplay/setup_audio_mixer.h"
+
+namespace Content {
+namespace {
+
+void AddLoop(Engine::SceneObject& parent, const std::string& clip, const char* group, float volume) {
+  auto& source = parent.CreateChild(clip).AddComponent<Engine::AudioSource>();
+  source.SetClip(Engine::AssetStore::Find<Engine::AudioClip>(clip));
+  source.SetLoop(true);
+  source.SetVolume(volume);
+  if (auto* mixer = Engine::AssetStore::Find<Engine::AudioMixer>(std::string(GameMixerName))) {
+    source.SetOutputAudioMixerGroup(mixer->FindGroup(group));
+  }
+  source.SetPlayOnEnable(true);
+}
+
+}  // namespace
+
+void AddGameAudio(Engine::Scene& scene) {
+  Engine::SceneObject& audio = scene.CreateObject("Audio");
+  audio.AddComponent<TheGame::SetupAudioMixer>().Mixer =
+      Engine::AssetStore::Find<Engine::AudioMixer>(std::string(GameMixerName));
+  AddLoop(audio, "Music", "Music", 0.6f);
+  AddLoop(audio, "Crackle", "SFX", 0.35f);
+}
+
+}  // namespace Content
