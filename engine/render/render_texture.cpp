@@ -9,6 +9,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/ref.h"
 #include "engine/platform/gl_window.h"
+#include "engine/render/gl/gl_framebuffer.h"
 
 namespace Engine {
 namespace {
@@ -30,6 +31,11 @@ Ref<RenderTexture>& ActiveTexture() {
   return active;
 }
 
+GlDepthBuffer DepthBufferFor(int depthBits) {
+  if (depthBits >= 24) return GlDepthBuffer::Depth24Stencil8;
+  return depthBits > 0 ? GlDepthBuffer::Depth16 : GlDepthBuffer::None;
+}
+
 const RenderTextureDescriptor& Validated(const RenderTextureDescriptor& descriptor) {
   RequireValidDescriptor(descriptor);
   return descriptor;
@@ -45,7 +51,7 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, TextureFormat
     : RenderTexture(
           RenderTextureDescriptor{.Width = width, .Height = height, .Format = format, .DepthBits = depthBits}) {}
 
-RenderTexture::~RenderTexture() { Gl::DeleteFramebuffer(_framebuffer); }
+RenderTexture::~RenderTexture() = default;
 
 void RenderTexture::SetDescriptor(const RenderTextureDescriptor& descriptor) {
   RequireValidDescriptor(descriptor);
@@ -64,18 +70,17 @@ void RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
-  Gl::DeleteFramebuffer(_framebuffer);
+  _framebuffer.reset();
   FreeImage();
 }
 
 unsigned RenderTexture::GpuFramebufferName() {
   const unsigned texture = GpuTextureName();
   if (texture == 0) return 0;
-  if (!_framebuffer.IsLive()) {
-    _framebuffer =
-        Gl::CreateFramebuffer(Gl::TextureObject{texture, GlWindow::ContextGeneration()}, Size(), _descriptor.DepthBits);
+  if (!_framebuffer || !_framebuffer->IsLive()) {
+    _framebuffer = std::make_unique<GlFramebuffer>(texture, Size(), DepthBufferFor(_descriptor.DepthBits));
   }
-  return _framebuffer.Name;
+  return _framebuffer->FramebufferName();
 }
 
 RenderTexture* RenderTexture::Active() { return ActiveTexture().Get(); }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "engine/render/gl/gl_texture_framebuffer.h"
 #include "engine/render/render_texture_descriptor.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
+
+class GlFramebuffer;
 
 /// A texture that cameras and blits draw into. It has a device image only while created: `Create`
 /// makes it transparent black, `Release` frees it (and its contents). Blits, copies and
@@ -28,8 +30,9 @@ class RenderTexture : public Texture {
   void Release();
   bool IsCreated() const { return HasImage(); }
 
-  /// The framebuffer that draws into this texture, with a depth buffer when the description has
-  /// one; the texture is created first if needed. 0 when no context is current.
+  /// The framebuffer that draws into this texture, with the depth buffer the description asks for
+  /// (24 bits come with a stencil buffer, so sprite masks cut); the texture is created first if
+  /// needed. 0 when no context is current.
   unsigned GpuFramebufferName();
 
   /// The render texture drawing goes to (null: the screen).
@@ -50,7 +53,7 @@ class RenderTexture : public Texture {
 
  private:
   RenderTextureDescriptor _descriptor;
-  Gl::FramebufferObject _framebuffer;
+  std::unique_ptr<GlFramebuffer> _framebuffer;
 };
 
 }  // namespace Engine

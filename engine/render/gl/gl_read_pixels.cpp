@@ -6,16 +6,38 @@
 #include "engine/render/render_texture.h"
 
 namespace Engine {
+namespace {
+
+/// Puts back the read framebuffer and pack alignment the renderer had, whatever reading changed.
+class ReadStateScope {
+ public:
+  ReadStateScope() {
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &_framebuffer);
+    glGetIntegerv(GL_PACK_ALIGNMENT, &_alignment);
+  }
+  ~ReadStateScope() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(_framebuffer));
+    glPixelStorei(GL_PACK_ALIGNMENT, _alignment);
+  }
+  ReadStateScope(const ReadStateScope&) = delete;
+  ReadStateScope& operator=(const ReadStateScope&) = delete;
+
+ private:
+  GLint _framebuffer = 0;
+  GLint _alignment = 4;
+};
+
+}  // namespace
 
 std::vector<std::uint8_t> GlReadPixels(Vector2Int size, unsigned framebuffer) {
   if (GlWindow::Current() == nullptr || size.x <= 0 || size.y <= 0) return {};
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
-  GLint previous = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  const ReadStateScope scope;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  // The screen's frame being drawn is the back buffer, whatever read buffer was chosen before.
+  if (framebuffer == 0) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
   return pixels;
 }
 

@@ -87,6 +87,7 @@ void GlShaderProgram::Set(const std::string& name, float value) { glUniform1f(Lo
 void GlShaderProgram::Set(const std::string& name, Vector2 value) {
   glUniform2fv(Location(name), 1, glm::value_ptr(value));
 }
+void GlShaderProgram::Set(const std::string& name, Vector2Int value) { glUniform2i(Location(name), value.x, value.y); }
 void GlShaderProgram::Set(const std::string& name, Vector3 value) {
   glUniform3fv(Location(name), 1, glm::value_ptr(value));
 }

@@ -10,9 +10,10 @@
 
 namespace Engine {
 
-/// A linked GLSL 3.30 program of one vertex and one fragment shader, owned by this object. Made
-/// only while a context is current; a compile or link failure throws InvalidOperationError with
-/// the driver's log, since a broken built-in shader is a programming error.
+/// A linked GLSL 3.30 program of one vertex and one fragment shader, owned by this object; a
+/// shader made of shared pieces is given them joined into one source. Made only while a context
+/// is current; a compile or link failure throws InvalidOperationError with the driver's log,
+/// since a broken built-in shader is a programming error.
 class GlShaderProgram {
  public:
   GlShaderProgram(std::string_view vertexSource, std::string_view fragmentSource);
@@ -25,6 +26,7 @@ class GlShaderProgram {
   void Set(const std::string& name, int value);
   void Set(const std::string& name, float value);
   void Set(const std::string& name, Vector2 value);
+  void Set(const std::string& name, Vector2Int value);
   void Set(const std::string& name, Vector3 value);
   void Set(const std::string& name, Vector4 value);
   void Set(const std::string& name, Color value);

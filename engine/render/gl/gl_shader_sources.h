@@ -14,7 +14,7 @@ extern const std::string_view SurfaceFragment;
 extern const std::string_view SkyVertex;
 extern const std::string_view SkyFragment;
 
-/// The full-screen triangle every post-processing step draws (texture coordinate `vUv`).
+/// The full-screen triangle post-processing and texture blits draw (texture coordinate `vUv`).
 extern const std::string_view FullScreenVertex;
 /// Bloom: keeps what is brighter than the threshold.
 extern const std::string_view BloomPrefilterFragment;

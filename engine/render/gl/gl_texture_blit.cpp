@@ -3,22 +3,16 @@
 #include <epoxy/gl.h>
 
 #include <array>
-#include <initializer_list>
-#include <stdexcept>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/platform/gl_window.h"
+#include "engine/render/gl/gl_context_stamp.h"
+#include "engine/render/gl/gl_full_screen_triangle.h"
+#include "engine/render/gl/gl_shader_program.h"
+#include "engine/render/gl/gl_shader_sources.h"
 
 namespace Engine::Gl {
 namespace {
-
-constexpr const char* VertexSource = R"(#version 330 core
-void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 // Shared by the blit shaders: the texel mapping of the CPU blits (engine/render/texel/texel_blit).
 constexpr const char* FragmentCommon = R"(#version 330 core
@@ -57,61 +51,27 @@ void main() {
 }
 )";
 
-unsigned CompileShader(GLenum kind, std::initializer_list<const char*> parts) {
-  const GLuint shader = glCreateShader(kind);
-  const std::vector<const char*> sources(parts);
-  glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
-  glCompileShader(shader);
-  GLint compiled = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled != GL_TRUE) {
-    std::array<char, 1024> log{};
-    glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("Blit shader does not compile: ") + log.data());
-  }
-  return shader;
-}
-
-unsigned LinkProgram(const char* fragmentMain) {
-  const GLuint vertex = CompileShader(GL_VERTEX_SHADER, {VertexSource});
-  const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, {FragmentCommon, fragmentMain});
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked != GL_TRUE) {
-    glDeleteProgram(program);
-    throw std::runtime_error("Blit shader does not link.");
-  }
-  return program;
-}
-
 /// The GL objects the blits share, made once per context.
 struct BlitObjects {
-  unsigned Generation = 0;
-  unsigned SampleProgram = 0;
-  unsigned BlurProgram = 0;
-  unsigned EmptyVertexArray = 0;
+  GlContextStamp Stamp;
+  GlShaderProgram SampleProgram{GlShaderSources::FullScreenVertex, std::string(FragmentCommon) + SampleMain};
+  GlShaderProgram BlurProgram{GlShaderSources::FullScreenVertex, std::string(FragmentCommon) + BlurMain};
+  GlFullScreenTriangle Triangle;
   unsigned ReadFramebuffer = 0;
+
+  BlitObjects() { glGenFramebuffers(1, &ReadFramebuffer); }
+  ~BlitObjects() {
+    if (Stamp.IsLive()) glDeleteFramebuffers(1, &ReadFramebuffer);
+  }
+  BlitObjects(const BlitObjects&) = delete;
+  BlitObjects& operator=(const BlitObjects&) = delete;
 };
 
 BlitObjects& Objects() {
-  static BlitObjects objects;
-  if (objects.Generation != GlWindow::ContextGeneration() || objects.SampleProgram == 0) {
-    // Objects of an earlier context went with it; only the names are forgotten.
-    objects = {};
-    objects.SampleProgram = LinkProgram(SampleMain);
-    objects.BlurProgram = LinkProgram(BlurMain);
-    glGenVertexArrays(1, &objects.EmptyVertexArray);
-    glGenFramebuffers(1, &objects.ReadFramebuffer);
-    objects.Generation = GlWindow::ContextGeneration();
-  }
-  return objects;
+  static std::unique_ptr<BlitObjects> objects;
+  // Objects of an earlier context went with it; they are only forgotten.
+  if (!objects || !objects->Stamp.IsLive()) objects = std::make_unique<BlitObjects>();
+  return *objects;
 }
 
 /// The state a blit or copy changes, put back when it ends.
@@ -180,18 +140,19 @@ class SavedState {
   std::array<GLboolean, Capabilities.size()> _enabled{};
 };
 
-void SetUniforms(unsigned program, Vector2Int sourceSize, Vector2Int destinationSize, TextureFilterMode filter) {
-  glUniform1i(glGetUniformLocation(program, "_MainTex"), 0);
-  glUniform2i(glGetUniformLocation(program, "_SourceSize"), sourceSize.x, sourceSize.y);
-  glUniform2i(glGetUniformLocation(program, "_DestinationSize"), destinationSize.x, destinationSize.y);
-  glUniform1i(glGetUniformLocation(program, "_Bilinear"), filter == TextureFilterMode::Bilinear ? 1 : 0);
+void SetUniforms(GlShaderProgram& program, Vector2Int sourceSize, Vector2Int destinationSize,
+                 TextureFilterMode filter) {
+  program.Set("_MainTex", 0);
+  program.Set("_SourceSize", sourceSize);
+  program.Set("_DestinationSize", destinationSize);
+  program.Set("_Bilinear", filter == TextureFilterMode::Bilinear ? 1 : 0);
 }
 
 }  // namespace
 
 void BlitTexture(unsigned sourceTexture, Vector2Int sourceSize, TextureFilterMode filter,
                  unsigned destinationFramebuffer, Vector2Int destinationSize, BlitShader shader) {
-  const BlitObjects& objects = Objects();
+  BlitObjects& objects = Objects();
   SavedState saved;
   for (GLenum capability : SavedState::Capabilities) glDisable(capability);
   if (shader == BlitShader::AlphaBlend) {
@@ -202,12 +163,11 @@ void BlitTexture(unsigned sourceTexture, Vector2Int sourceSize, TextureFilterMod
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destinationFramebuffer);
   glViewport(0, 0, destinationSize.x, destinationSize.y);
-  const unsigned program = shader == BlitShader::Blur ? objects.BlurProgram : objects.SampleProgram;
-  glUseProgram(program);
+  GlShaderProgram& program = shader == BlitShader::Blur ? objects.BlurProgram : objects.SampleProgram;
+  program.Use();
   SetUniforms(program, sourceSize, destinationSize, filter);
   glBindTexture(GL_TEXTURE_2D, sourceTexture);
-  glBindVertexArray(objects.EmptyVertexArray);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  objects.Triangle.Draw();
 }
 
 void CopyTextureRegion(unsigned sourceTexture, Vector2Int from, Vector2Int size, unsigned destinationTexture,

@@ -4,11 +4,11 @@
 
 #include <cmath>
 #include <cstddef>
-#include <string>
 #include <vector>
 
-#include "engine/core/errors.h"
 #include "engine/platform/gl_window.h"
+#include "engine/render/gl/gl_context_stamp.h"
+#include "engine/render/gl/gl_shader_program.h"
 #include "engine/render/texture.h"
 #include "engine/ui/draw/ui_draw_list_builder.h"
 #include "engine/ui/text/font_library.h"
@@ -46,35 +46,6 @@ void main() {
 }
 )";
 
-GLuint CompileShader(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint compiled = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled == GL_TRUE) return shader;
-  std::string log(1024, '\0');
-  glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-  glDeleteShader(shader);
-  throw InvalidOperationError("The UI shader does not compile: " + std::string(log.c_str()));
-}
-
-GLuint LinkProgram() {
-  const GLuint vertex = CompileShader(GL_VERTEX_SHADER, VertexSource);
-  const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, FragmentSource);
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint linked = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked == GL_TRUE) return program;
-  glDeleteProgram(program);
-  throw InvalidOperationError("The UI shader does not link.");
-}
-
 /// Switches a capability for the pass and puts it back as it was afterwards.
 class CapabilityScope {
  public:
@@ -99,22 +70,18 @@ struct PageTexture {
 
 }  // namespace
 
-/// The pass's GL objects, all made in the context of `Generation`.
+/// The pass's GL objects, all made in the context `Stamp` remembers.
 struct GlUiPass::Gpu {
-  unsigned Generation = 0;
-  GLuint Program = 0;
-  GLint ScreenLocation = -1;
-  GLint FillLocation = -1;
+  GlContextStamp Stamp;
+  GlShaderProgram Program{VertexSource, FragmentSource};
   GLuint VertexArray = 0;
   GLuint VertexBuffer = 0;
   GLuint IndexBuffer = 0;
   std::vector<PageTexture> Pages;
 
-  Gpu() : Generation(GlWindow::ContextGeneration()), Program(LinkProgram()) {
-    ScreenLocation = glGetUniformLocation(Program, "uScreen");
-    FillLocation = glGetUniformLocation(Program, "uFill");
-    glUseProgram(Program);
-    glUniform1i(glGetUniformLocation(Program, "uTexture"), 0);
+  Gpu() {
+    Program.Use();
+    Program.Set("uTexture", 0);
     glUseProgram(0);
     glGenVertexArrays(1, &VertexArray);
     glGenBuffers(1, &VertexBuffer);
@@ -135,12 +102,11 @@ struct GlUiPass::Gpu {
 
   ~Gpu() {
     // Objects of a context that is gone went with it.
-    if (GlWindow::Current() == nullptr || GlWindow::ContextGeneration() != Generation) return;
+    if (!Stamp.IsLive()) return;
     for (const PageTexture& page : Pages) glDeleteTextures(1, &page.Name);
     glDeleteBuffers(1, &IndexBuffer);
     glDeleteBuffers(1, &VertexBuffer);
     glDeleteVertexArrays(1, &VertexArray);
-    glDeleteProgram(Program);
   }
 
   Gpu(const Gpu&) = delete;
@@ -183,7 +149,7 @@ struct GlUiPass::Gpu {
   }
 
   /// Binds what the batch samples; false when it cannot draw (no texture to be had).
-  bool BindFill(const UiBatch& batch) const {
+  bool BindFill(const UiBatch& batch) {
     GLuint texture = 0;
     int fill = 0;
     if (batch.Fill == UiFill::GlyphPage) {
@@ -195,7 +161,7 @@ struct GlUiPass::Gpu {
       if (texture == 0) return false;
       fill = 2;
     }
-    glUniform1i(FillLocation, fill);
+    Program.Set("uFill", fill);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     return true;
@@ -213,15 +179,15 @@ struct GlUiPass::Gpu {
     glScissor(x, y, static_cast<GLsizei>(std::ceil(clip.XMax())) - x, static_cast<GLsizei>(std::ceil(clip.YMax())) - y);
   }
 
-  void DrawBatches(const UiDrawList& list, Vector2Int screenSize) const {
+  void DrawBatches(const UiDrawList& list, Vector2Int screenSize) {
     glViewport(0, 0, screenSize.x, screenSize.y);
     const CapabilityScope blend(GL_BLEND, true);
     const CapabilityScope depth(GL_DEPTH_TEST, false);
     const CapabilityScope cull(GL_CULL_FACE, false);
     const CapabilityScope scissor(GL_SCISSOR_TEST, false);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(Program);
-    glUniform2f(ScreenLocation, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y));
+    Program.Use();
+    Program.Set("uScreen", Vector2(screenSize));
     glBindVertexArray(VertexArray);
     Upload(list);
     for (const UiBatch& batch : list.Batches()) {
@@ -245,7 +211,7 @@ void GlUiPass::Draw(Vector2Int screenSize) {
   GlyphAtlas& atlas = GlyphAtlas::Shared();
   const UiDrawList list = UiDrawListBuilder(FontLibrary::Shared(), atlas).Build(screenSize);
   if (list.Empty()) return;
-  if (_gpu != nullptr && _gpu->Generation != GlWindow::ContextGeneration()) _gpu.reset();
+  if (_gpu != nullptr && !_gpu->Stamp.IsLive()) _gpu.reset();
   if (_gpu == nullptr) _gpu = std::make_unique<Gpu>();
   _gpu->SyncPages(atlas);
   _gpu->DrawBatches(list, screenSize);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/gl_window.h"
+#include "engine/render/gl/gl_read_pixels.h"
 #include "engine/render/image_file.h"
 #include "support/temp_folder.h"
 
@@ -12,7 +13,7 @@ namespace {
 TEST(ScreenshotTest, WithoutAWindowThereIsNothingToCapture) {
   const std::filesystem::path folder = TestSupport::MakeTempFolder();
   std::string error;
-  EXPECT_TRUE(Engine::ReadScreenPixels().Rgba.empty());
+  EXPECT_TRUE(Engine::GlReadPixels({8, 4}).empty());
   EXPECT_FALSE(Engine::CaptureScreenshot(folder / "shot.png", &error));
   EXPECT_EQ(error, "there is no window to take a screenshot of");
   EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));

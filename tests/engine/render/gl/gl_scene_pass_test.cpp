@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -59,8 +60,30 @@ class GlSpriteTest : public TestSupport::GlRenderFixture {
     return Pixel(image, static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
 
+  /// A yellow 2 x 2 square at the origin under a mask covering its left half.
+  SpriteRenderer& AddMaskedSquare() {
+    SceneObject& maskObject = TestScene().CreateObject("Mask");
+    maskObject.AddComponent<SpriteMask>().SetSprite(&MakeSprite(Color::White(), true));
+    return AddSprite(MakeSprite(Color::Yellow()), {0, 0, 0});
+  }
+
   Camera* View = nullptr;
 };
+
+/// What the masked square shows on the mask's side and on the other, by its interaction.
+struct MaskCase {
+  SpriteMaskInteraction Interaction;
+  Color Left, Right;
+};
+
+const std::vector<MaskCase>& MaskCases() {
+  static const std::vector<MaskCase> cases{
+      {SpriteMaskInteraction::None, Color::Yellow(), Color::Yellow()},
+      {SpriteMaskInteraction::VisibleInsideMask, Color::Yellow(), Color::Black()},
+      {SpriteMaskInteraction::VisibleOutsideMask, Color::Black(), Color::Yellow()},
+  };
+  return cases;
+}
 
 TEST_F(GlSpriteTest, OverlappingSpritesDrawBySortingLayerThenOrder) {
   struct Case {
@@ -102,25 +125,34 @@ TEST_F(GlSpriteTest, TintAndFlipApply) {
 }
 
 TEST_F(GlSpriteTest, MasksCutSpritesByTheirInteraction) {
-  // The mask covers the left half of a 2 x 2 square at the origin.
-  SceneObject& maskObject = TestScene().CreateObject("Mask");
-  maskObject.AddComponent<SpriteMask>().SetSprite(&MakeSprite(Color::White(), true));
-  SpriteRenderer& masked = AddSprite(MakeSprite(Color::Yellow()), {0, 0, 0});
-
-  struct Case {
-    SpriteMaskInteraction Interaction;
-    Color Left, Right;
-  };
-  const Case cases[] = {
-      {SpriteMaskInteraction::None, Color::Yellow(), Color::Yellow()},
-      {SpriteMaskInteraction::VisibleInsideMask, Color::Yellow(), Color::Black()},
-      {SpriteMaskInteraction::VisibleOutsideMask, Color::Black(), Color::Yellow()},
-  };
-  for (const Case& c : cases) {
+  SpriteRenderer& masked = AddMaskedSquare();
+  for (const MaskCase& c : MaskCases()) {
     masked.SetMaskInteraction(c.Interaction);
     const std::vector<std::uint8_t> image = DrawFrame();
     EXPECT_TRUE(Near(At(image, {-0.5f, 0, 0}), c.Left)) << static_cast<int>(c.Interaction);
     EXPECT_TRUE(Near(At(image, {0.5f, 0, 0}), c.Right)) << static_cast<int>(c.Interaction);
+  }
+}
+
+TEST_F(GlSpriteTest, MasksCutInACameraDrawingIntoARenderTexture) {
+  // 24 depth bits come with the stencil buffer the masks draw into.
+  constexpr Vector2Int size{48, 32};
+  auto& texture =
+      AssetStore::Create<RenderTexture>(RenderTextureDescriptor{.Width = size.x, .Height = size.y, .DepthBits = 24});
+  View->SetTargetTexture(&texture);
+  SpriteRenderer& masked = AddMaskedSquare();
+  const auto texelAt = [&](const std::vector<Color32>& texels, Vector3 world) {
+    const Vector3 point = View->WorldToScreenPoint(world);
+    const auto row = static_cast<std::size_t>(point.y);
+    const auto column = static_cast<std::size_t>(point.x);
+    return texels.at(row * static_cast<std::size_t>(size.x) + column).ToColor();
+  };
+  for (const MaskCase& c : MaskCases()) {
+    masked.SetMaskInteraction(c.Interaction);
+    Frames(1);
+    const std::vector<Color32> texels = texture.ReadTexels();
+    EXPECT_TRUE(Near(texelAt(texels, {-0.5f, 0, 0}), c.Left)) << static_cast<int>(c.Interaction);
+    EXPECT_TRUE(Near(texelAt(texels, {0.5f, 0, 0}), c.Right)) << static_cast<int>(c.Interaction);
   }
 }
 
