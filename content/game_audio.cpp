@@ -9,30 +9,38 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/gameplay_manager.h"
 #include "gameplay/setup_audio_mixer.h"
 
 namespace Content {
 namespace {
 
-void AddLoop(Engine::SceneObject& parent, const std::string& clip, const char* group, float volume) {
+Engine::AudioSource& AddSource(Engine::SceneObject& parent, const std::string& clip, const char* group, float volume) {
   auto& source = parent.CreateChild(clip).AddComponent<Engine::AudioSource>();
   source.SetClip(Engine::AssetStore::Find<Engine::AudioClip>(clip));
-  source.SetLoop(true);
   source.SetVolume(volume);
   if (auto* mixer = Engine::AssetStore::Find<Engine::AudioMixer>(std::string(GameMixerName))) {
     source.SetOutputAudioMixerGroup(mixer->FindGroup(group));
   }
+  return source;
+}
+
+void AddLoop(Engine::SceneObject& parent, const std::string& clip, const char* group, float volume) {
+  Engine::AudioSource& source = AddSource(parent, clip, group, volume);
+  source.SetLoop(true);
   source.SetPlayOnEnable(true);
 }
 
 }  // namespace
 
-void AddGameAudio(Engine::Scene& scene) {
+void AddGameAudio(Engine::Scene& scene, TheGame::GameplayManager& gameplay) {
   Engine::SceneObject& audio = scene.CreateObject("Audio");
   audio.AddComponent<TheGame::SetupAudioMixer>().Mixer =
       Engine::AssetStore::Find<Engine::AudioMixer>(std::string(GameMixerName));
   AddLoop(audio, "Music", "Music", 0.6f);
   AddLoop(audio, "Crackle", "SFX", 0.35f);
+  gameplay.OnVictory.Bind(AddSource(audio, "Victory", "SFX", 0.9f), &Engine::AudioSource::Play);
+  gameplay.OnDefeat.Bind(AddSource(audio, "Defeat", "SFX", 0.9f), &Engine::AudioSource::Play);
 }
 
 }  // namespace Content

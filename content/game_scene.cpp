@@ -47,7 +47,7 @@ void AddStreet(Engine::Scene& scene) {
 }  // namespace
 
 void BuildGameScene(Engine::Scene& scene) {
-  scene.CreateObject("Gameplay").AddComponent<TheGame::GameplayManager>();
+  auto& gameplay = scene.CreateObject("Gameplay").AddComponent<TheGame::GameplayManager>();
 
   Engine::SceneObject& lightObject = scene.CreateObject("Main Light");
   lightObject.GetTransform().SetLocalRotation(Engine::Euler({50, -30, 0}));
@@ -59,7 +59,7 @@ void BuildGameScene(Engine::Scene& scene) {
   AddMainCamera(scene);
   AddStreet(scene);
   AddHud(scene);
-  AddGameAudio(scene);
+  AddGameAudio(scene, gameplay);
 }
 
 }  // namespace Content

@@ -14,6 +14,7 @@
 #include "engine/render/camera_render_settings.h"
 #include "engine/ui/rich_text.h"
 #include "framework/application_settings_base.h"
+#include "gameplay/gameplay_manager.h"
 #include "gameplay/ui/coins_view.h"
 #include "support/runtime_fixture.h"
 
@@ -63,6 +64,18 @@ TEST_F(GameSceneTest, MusicAndCracklePlayOnTheirGroupsAtTheSettingsVolumes) {
   settings.SetSfxVolume(0.5f);
   EXPECT_NEAR(MixerParameter("SFXVolume"), -6.02f, 0.01f);
   EXPECT_TRUE(Log.Errors().empty());
+}
+
+TEST_F(GameSceneTest, TheOutcomePlaysItsPhrase) {
+  using Status = TheGame::GameplayManager::GameplayStatus;
+  TheGame::GameplayManager& gameplay = *TheGame::GameplayManager::Instance();
+  ASSERT_NE(Source("Victory"), nullptr);
+  ASSERT_NE(Source("Defeat"), nullptr);
+  gameplay.SetGameStatus(Status::Playing);
+  EXPECT_FALSE(Source("Victory")->IsPlaying());
+  gameplay.SetGameStatus(Status::Victory);
+  EXPECT_TRUE(Source("Victory")->IsPlaying());
+  EXPECT_FALSE(Source("Defeat")->IsPlaying());
 }
 
 TEST_F(GameSceneTest, TheCamerasPostProcessingFollowsTheSetting) {
