@@ -35,7 +35,7 @@ void AddBox(Engine::SceneObject& parent, const std::string& name, Engine::Vector
 }
 
 void AddFloorLook(Engine::SceneObject& floorObject, const TowerPlan& plan) {
-  Engine::Material& concrete = SharedMaterial("Concrete", {0.62f, 0.6f, 0.57f, 1});
+  Engine::Material& concrete = SharedMaterial("Concrete", {0.5f, 0.48f, 0.46f, 1});
   Engine::Material& windows = SharedMaterial("Dark Windows", {0.08f, 0.1f, 0.13f, 1});
   const float height = plan.FloorHeight;
   const float halfWidth = plan.Width * 0.5f;
@@ -56,7 +56,7 @@ void AddTowerLook(Engine::SceneObject& buildingObject, const TowerPlan& plan) {
   }
   const float roofHeight = plan.FloorHeight * static_cast<float>(plan.FloorCount);
   AddBox(buildingObject, "Roof", {0, roofHeight, Depth * 0.5f}, {plan.Width + 1.0f, 0.5f, Depth},
-         SharedMaterial("Concrete", {0.62f, 0.6f, 0.57f, 1}));
+         SharedMaterial("Concrete", {0.5f, 0.48f, 0.46f, 1}));
 }
 
 }  // namespace Content
