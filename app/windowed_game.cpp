@@ -1,18 +1,18 @@
 #include "app/windowed_game.h"
 
 #include <SDL2/SDL_video.h>
-#include <epoxy/gl.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/frame_pacer.h"
 #include "app/game_start.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/display_modes.h"
 #include "engine/platform/event_pump.h"
-#include "engine/audio/audio_system.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/window_follower.h"
@@ -21,6 +21,9 @@
 
 namespace App {
 namespace {
+
+/// Ten seconds of play at 60 frames per second.
+constexpr int OffscreenFrames = 600;
 
 std::unique_ptr<Engine::GlWindow> OpenWindow(const CommandLine& options) {
   std::string error;
@@ -62,26 +65,23 @@ class SystemRegistration {
   Engine::RuntimeSystem& _system;
 };
 
-/// Starts each frame from black, so that any part of the screen no camera draws on is defined.
-void ClearScreen(const Engine::GlWindow& window) {
-  const Engine::Vector2Int size = window.DrawableSize();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, size.x, size.y);
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+/// How many frames to run: as asked, else until the window closes; offscreen nobody can close it,
+/// so such a run stops after `OffscreenFrames`.
+std::optional<int> FrameLimit(const Engine::GlWindow& window, const CommandLine& options) {
+  if (options.Frames || !window.Offscreen()) return options.Frames;
+  Engine::Log::Info("Drawing " + std::to_string(OffscreenFrames) +
+                    " frames offscreen (--frames N runs more or fewer).");
+  return OffscreenFrames;
 }
 
 /// Runs the frames; returns the exit status.
 int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandLine& options) {
   Engine::EventPump pump(window);
   FramePacer pacer(PacingFor(window));
-  const int lastFrame = options.Frames.value_or(0) - 1;
-  for (int frame = 0; !options.Frames || frame <= lastFrame; ++frame) {
+  const std::optional<int> frames = FrameLimit(window, options);
+  const int lastFrame = frames.value_or(0) - 1;
+  for (int frame = 0; !frames || frame <= lastFrame; ++frame) {
     if (!pump.Pump()) break;
-    ClearScreen(window);
     runtime.Tick(pacer.NextStepSeconds());  // draws the frame through the render system
     if (options.Screenshot && frame == lastFrame) {
       std::string error;
