@@ -85,9 +85,8 @@ void MakeTilemapMask::CopyTileSprite() {
   _tY = static_cast<int>(rect.y);
   _tW = static_cast<int>(rect.width);
   _tH = static_cast<int>(rect.height);
+  // A fresh texture, so the tile is scaled with a new texture's (bilinear) filtering.
   auto& initial = Engine::AssetStore::Create<Engine::Texture2D>(_tW, _tH, sheet.Format(), false);
-  // The tile is scaled with the filtering its sprite sheet asks for.
-  initial.SetFilterMode(sheet.FilterMode());
   _tTexInitial = &initial;
   Engine::Graphics::CopyTexture(&sheet, 0, 0, _tX, _tY, _tW, _tH, &initial, 0, 0, 0, 0);
   _tTexResized =

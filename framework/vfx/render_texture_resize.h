@@ -28,6 +28,7 @@ class RenderTextureResize : public Engine::Component {
   Engine::Ref<Engine::RenderTexture> Target;
   /// Take the size from the screen instead of `Width` and `Height`.
   bool UseScreenSize = true;
+  /// Size used when UseScreenSize is off.
   int Width = 0;
   int Height = 0;
   /// Divisor used by DownScale; a value outside the modes (unset) counts as x1.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/assets/asset_store.h"
 #include "engine/render/grid.h"
@@ -82,7 +84,30 @@ TEST_P(MakeTilemapMaskTest, EveryCellBecomesABlockOfTheMask) {
   }
 }
 
-// Tile images are cut out of their sheets and scaled to one cell with the sheet's filter.
+/// Channel `channel` of the cut-out tile image `rect` of a Pattern sheet, sampled bilinearly at
+/// mask texel (x, y) of one 32-texel cell; reads beyond the cut-out repeat its border texels.
+float BilinearTileChannel(Engine::Rect rect, int x, int y, int channel) {
+  const auto width = static_cast<int>(rect.width);
+  const auto height = static_cast<int>(rect.height);
+  const double sx = (x + 0.5) * width / 32 - 0.5;
+  const double sy = (y + 0.5) * height / 32 - 0.5;
+  const int ix = static_cast<int>(std::floor(sx));
+  const int iy = static_cast<int>(std::floor(sy));
+  const double fx = sx - ix;
+  const double fy = sy - iy;
+  const auto at = [&](int tx, int ty) {
+    const Color32 texel = Pattern(std::clamp(tx, 0, width - 1) + static_cast<int>(rect.x),
+                                  std::clamp(ty, 0, height - 1) + static_cast<int>(rect.y));
+    const std::uint8_t channels[] = {texel.r, texel.g, texel.b, texel.a};
+    return static_cast<double>(channels[channel]);
+  };
+  const double bottom = at(ix, iy) * (1 - fx) + at(ix + 1, iy) * fx;
+  const double top = at(ix, iy + 1) * (1 - fx) + at(ix + 1, iy + 1) * fx;
+  return static_cast<float>(bottom * (1 - fy) + top * fy);
+}
+
+// Tile images are cut out of their sheets and scaled to one cell with the bilinear filtering of a
+// fresh texture, whatever filter the sheet itself has (the Pattern sheets here are point-filtered).
 TEST_P(MakeTilemapMaskTest, TileImagesAreScaledToOneCell) {
   struct Case {
     int SheetWidth, SheetHeight;
@@ -94,17 +119,19 @@ TEST_P(MakeTilemapMaskTest, TileImagesAreScaledToOneCell) {
                         Case{40, 50, {3, 7, 20, 40}, Engine::TextureFormat::RGBA32}}) {
     Build();
     auto& sheet = MakeTexture(c.SheetWidth, c.SheetHeight, Pattern, c.Format);
+    ASSERT_EQ(sheet.FilterMode(), Engine::TextureFilterMode::Point);
     Tilemap->SetTile({0, 0, 0}, &TileOf(sheet, c.SpriteRect));
     Frames(1);
     const auto texels = MaskTexels();
     ASSERT_EQ(texels.size(), 32u * 32u);
     for (int y = 0; y < 32; ++y) {
       for (int x = 0; x < 32; ++x) {
-        const auto sx =
-            static_cast<int>(std::floor((x + 0.5) * c.SpriteRect.width / 32)) + static_cast<int>(c.SpriteRect.x);
-        const auto sy =
-            static_cast<int>(std::floor((y + 0.5) * c.SpriteRect.height / 32)) + static_cast<int>(c.SpriteRect.y);
-        ASSERT_EQ(TexelAt(texels, 32, x, y), Pattern(sx, sy)) << c.SheetWidth << " sheet at " << x << ", " << y;
+        const Color32 texel = TexelAt(texels, 32, x, y);
+        const std::uint8_t channels[] = {texel.r, texel.g, texel.b, texel.a};
+        for (int channel = 0; channel < 4; ++channel) {
+          ASSERT_NEAR(channels[channel], BilinearTileChannel(c.SpriteRect, x, y, channel), 2.0f)
+              << c.SheetWidth << " sheet at " << x << ", " << y << ", channel " << channel;
+        }
       }
     }
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
@@ -83,6 +85,25 @@ TEST_F(PaintDecalTest, SpreadScattersEachDecalWithinItsRadius) {
     }
   }
   EXPECT_GT(columns.size(), 5u);
+}
+
+TEST_F(PaintDecalTest, EachTextureOfARequestGetsItsOwnScatter) {
+  Engine::Random::Seed(11);
+  std::vector<Engine::Texture2D*> textures;
+  for (int i = 0; i < 8; ++i) textures.push_back(&MakeSolidTexture(1, 1, Red));
+  PaintDecal painter = EveryTexture({});
+  for (Engine::Texture2D* texture : textures) painter.Textures.Values.push_back({texture, false, 1.0f});
+  painter.SpreadRadius = {1.0f, 1.0f};
+  painter.Paint(*Canvas, {0, 0, 0});
+  Frames(1);
+  const auto texels = CanvasTexels();
+  std::set<std::pair<int, int>> marked;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 128; ++x) {
+      if (TexelAt(texels, 128, x, y) != Clear) marked.insert({x, y});
+    }
+  }
+  EXPECT_GT(marked.size(), 4u) << "one request, eight textures, scattered apart";
 }
 
 TEST_F(PaintDecalTest, SwitchedOffItDrawsNothingAndTakesNoRandomNumbers) {
