@@ -4,39 +4,11 @@
 #include <exception>
 
 #include "engine/animation/animator.h"
-#include "engine/assets/asset_store.h"
-#include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/time/time.h"
 
 namespace Engine {
-namespace {
-
-/// Reads null once the system's runtime (and with it the asset store that owns it) has ended.
-Ref<AnimationSystem>& CurrentSystem() {
-  static Ref<AnimationSystem> system;
-  return system;
-}
-
-}  // namespace
-
-AnimationSystem::AnimationSystem() : Object("AnimationSystem") {}
-
-AnimationSystem::~AnimationSystem() { Unregister(); }
-
-AnimationSystem& AnimationSystem::ForCurrentRuntime() {
-  if (AnimationSystem* existing = Existing()) return *existing;
-  Runtime* runtime = Runtime::Current();
-  if (runtime == nullptr) throw InvalidOperationError("Animators need a running Runtime.");
-  AnimationSystem& made = AssetStore::Create<AnimationSystem>();
-  made._runtime = runtime;
-  runtime->AddSystem(made);
-  CurrentSystem() = &made;
-  return made;
-}
-
-AnimationSystem* AnimationSystem::Existing() { return CurrentSystem().Get(); }
+AnimationSystem::AnimationSystem(CreationKey) : RuntimeSubsystem("AnimationSystem") {}
 
 void AnimationSystem::Add(Animator& animator) {
   const auto place = std::find_if(_animators.begin(), _animators.end(), [&](const Ref<Animator>& held) {
@@ -64,17 +36,6 @@ void AnimationSystem::Animate() {
       Log::Error(error.what());
     }
   }
-}
-
-void AnimationSystem::DestroyNow() {
-  Unregister();
-  Object::DestroyNow();
-}
-
-void AnimationSystem::Unregister() {
-  if (_runtime == nullptr) return;
-  _runtime->RemoveSystem(*this);
-  _runtime = nullptr;
 }
 
 }  // namespace Engine

@@ -3,24 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/assets/asset_store.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/audio/sdl_audio_device.h"
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/time/time.h"
 
 namespace Engine {
 namespace {
-
-/// Reads null once the system's runtime (and with it the asset store that owns it) has ended.
-Ref<AudioSystem>& CurrentSystem() {
-  static Ref<AudioSystem> system;
-  return system;
-}
 
 AudioOutput& Preferred() {
   static AudioOutput output = AudioOutput::Null;
@@ -29,22 +21,7 @@ AudioOutput& Preferred() {
 
 }  // namespace
 
-AudioSystem::AudioSystem() : Object("AudioSystem") { OpenPreferredDevice(); }
-
-AudioSystem::~AudioSystem() { Unregister(); }
-
-AudioSystem& AudioSystem::ForCurrentRuntime() {
-  if (AudioSystem* existing = Existing()) return *existing;
-  Runtime* runtime = Runtime::Current();
-  if (runtime == nullptr) throw InvalidOperationError("Audio needs a running Runtime.");
-  AudioSystem& made = AssetStore::Create<AudioSystem>();
-  made._runtime = runtime;
-  runtime->AddSystem(made);
-  CurrentSystem() = &made;
-  return made;
-}
-
-AudioSystem* AudioSystem::Existing() { return CurrentSystem().Get(); }
+AudioSystem::AudioSystem(CreationKey) : RuntimeSubsystem("AudioSystem") { OpenPreferredDevice(); }
 
 void AudioSystem::SetPreferredOutput(AudioOutput output) { Preferred() = output; }
 
@@ -76,9 +53,8 @@ void AudioSystem::Render() {
 }
 
 void AudioSystem::DestroyNow() {
-  Unregister();
   _device.reset();
-  Object::DestroyNow();
+  RuntimeSubsystem::DestroyNow();
 }
 
 int AudioSystem::SlotOf(const AudioMixerGroup* group) {
@@ -115,12 +91,6 @@ void AudioSystem::SendChangedGains() {
 void AudioSystem::Track(AudioSource& source) {
   if (std::find(_playing.begin(), _playing.end(), Ref<AudioSource>(source)) == _playing.end())
     _playing.emplace_back(source);
-}
-
-void AudioSystem::Unregister() {
-  if (_runtime == nullptr) return;
-  _runtime->RemoveSystem(*this);
-  _runtime = nullptr;
 }
 
 void AudioSystem::OpenPreferredDevice() {

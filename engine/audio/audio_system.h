@@ -6,15 +6,13 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_engine.h"
-#include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/core/runtime_system.h"
+#include "engine/core/runtime_subsystem.h"
 
 namespace Engine {
 
 class AudioMixerGroup;
 class AudioSource;
-class Runtime;
 
 /// Where the mixed sound of a run goes.
 enum class AudioOutput {
@@ -31,17 +29,11 @@ enum class AudioOutput {
 ///
 /// One exists per runtime, made when a source first plays. The asset store owns it, so it ends
 /// with the runtime (closing its device).
-class AudioSystem final : public Object, public RuntimeSystem {
+class AudioSystem final : public RuntimeSubsystem<AudioSystem> {
  public:
-  /// Use `ForCurrentRuntime`; public only so that the asset store can make it.
-  AudioSystem();
-  ~AudioSystem() override;
+  static constexpr const char* MissingRuntimeError = "Audio needs a running Runtime.";
 
-  /// The current runtime's system, made and registered with the runtime on first use. Without a
-  /// runtime it throws InvalidOperationError.
-  static AudioSystem& ForCurrentRuntime();
-  /// The current runtime's system, or null when none was made.
-  static AudioSystem* Existing();
+  explicit AudioSystem(CreationKey);
 
   /// The output that systems made from now on open (Null unless the game asks for Sdl).
   static void SetPreferredOutput(AudioOutput output);
@@ -60,6 +52,7 @@ class AudioSystem final : public Object, public RuntimeSystem {
   void Render() override;
 
  protected:
+  /// Closes the device as it leaves the frame.
   void DestroyNow() override;
 
  private:
@@ -76,10 +69,8 @@ class AudioSystem final : public Object, public RuntimeSystem {
   void SendChangedGains();
   /// A playing source joins the per-frame bookkeeping.
   void Track(AudioSource& source);
-  void Unregister();
   void OpenPreferredDevice();
 
-  Runtime* _runtime = nullptr;  // the runtime that owns this system through its asset store
   AudioEngine _engine;
   std::unique_ptr<AudioDevice> _device;  // after the engine: closed before it
   std::vector<Ref<AudioSource>> _playing;

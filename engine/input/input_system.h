@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/runtime_system.h"
+#include "engine/core/runtime_subsystem.h"
 #include "engine/input/input_axis_table.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_state.h"
@@ -18,23 +17,15 @@ namespace Engine {
 /// enabled input actions (whose callbacks run then).
 ///
 /// Game code goes through `Input` and the app and tests through `InputSources`; this is the system itself.
-class InputSystem final : public Object, public RuntimeSystem {
+class InputSystem final : public RuntimeSubsystem<InputSystem> {
  public:
-  /// Only the system makes itself (see `Current`).
-  class CreationKey {
-    CreationKey() = default;
-    friend class InputSystem;
-  };
+  static constexpr const char* MissingRuntimeError =
+      "Input is used before the runtime exists: create a Runtime first.";
 
   explicit InputSystem(CreationKey);
-  ~InputSystem() override;
-  InputSystem(const InputSystem&) = delete;
 
-  /// The system of the current runtime, made now if it does not exist yet. Throws
-  /// InvalidOperationError when no runtime exists.
-  static InputSystem& Current();
-  /// The system of the current runtime, or null when none was made (or no runtime exists).
-  static InputSystem* Existing();
+  /// The system of the current runtime, made now if it does not exist yet (see `ForCurrentRuntime`).
+  static InputSystem& Current() { return ForCurrentRuntime(); }
 
   /// Queues an event for the next frame.
   void Post(InputEvent event);

@@ -2,14 +2,12 @@
 
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/core/runtime_system.h"
+#include "engine/core/runtime_subsystem.h"
 
 namespace Engine {
 
 class ParticleSystem;
-class Runtime;
 
 /// Advances the particle systems of the current runtime in each physics step: every system enabled
 /// on an active object, in creation order, by the fixed step, so that particle collisions and their
@@ -18,17 +16,11 @@ class Runtime;
 ///
 /// One exists per runtime, made when the first particle system is enabled. The asset store owns
 /// it, so it ends with the runtime (and a later runtime gets a fresh one).
-class ParticleSimulation final : public Object, public RuntimeSystem {
+class ParticleSimulation final : public RuntimeSubsystem<ParticleSimulation> {
  public:
-  /// Use `ForCurrentRuntime`; public only so that the asset store can make it.
-  ParticleSimulation();
-  ~ParticleSimulation() override;
+  static constexpr const char* MissingRuntimeError = "Particle systems need a running Runtime.";
 
-  /// The current runtime's simulation, made and registered with the runtime on first use. Without
-  /// a runtime it throws InvalidOperationError.
-  static ParticleSimulation& ForCurrentRuntime();
-  /// The current runtime's simulation, or null when none was made.
-  static ParticleSimulation* Existing();
+  explicit ParticleSimulation(CreationKey);
 
   /// Enabled systems join, disabled ones leave.
   void Add(ParticleSystem& system);
@@ -36,13 +28,7 @@ class ParticleSimulation final : public Object, public RuntimeSystem {
 
   void SimulateStep(float seconds) override;
 
- protected:
-  void DestroyNow() override;
-
  private:
-  void Unregister();
-
-  Runtime* _runtime = nullptr;  // the runtime that owns this simulation through its asset store
   std::vector<Ref<ParticleSystem>> _systems;
 };
 

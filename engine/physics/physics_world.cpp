@@ -1,39 +1,14 @@
 #include "engine/physics/physics_world.h"
 
-#include "engine/assets/asset_store.h"
-#include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/physics/internal/world_queries.h"
 #include "engine/physics/internal/world_state.h"
 
 namespace Engine {
-namespace {
-
-PhysicsWorld* CurrentWorld = nullptr;
-
-}  // namespace
-
 PhysicsWorld::PhysicsWorld(CreationKey)
-    : Object("Physics World"), _state(std::make_unique<PhysicsInternal::WorldState>()) {}
+    : RuntimeSubsystem("Physics World"), _state(std::make_unique<PhysicsInternal::WorldState>()) {}
 
-PhysicsWorld::~PhysicsWorld() {
-  if (Runtime* runtime = Runtime::Current()) runtime->RemoveSystem(*this);
-  if (CurrentWorld == this) CurrentWorld = nullptr;
-}
-
-PhysicsWorld& PhysicsWorld::Current() {
-  if (CurrentWorld != nullptr) return *CurrentWorld;
-  Runtime* runtime = Runtime::Current();
-  if (runtime == nullptr)
-    throw InvalidOperationError("Physics is used before the runtime exists: create a Runtime first.");
-  PhysicsWorld& world = AssetStore::Create<PhysicsWorld>(CreationKey{});
-  runtime->AddSystem(world);
-  CurrentWorld = &world;
-  return world;
-}
-
-PhysicsWorld* PhysicsWorld::Existing() { return CurrentWorld; }
+PhysicsWorld::~PhysicsWorld() = default;
 
 Vector3 PhysicsWorld::Gravity() const { return _state->Gravity; }
 

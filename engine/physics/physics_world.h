@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/runtime_system.h"
+#include "engine/core/runtime_subsystem.h"
 #include "engine/math/vector.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/layer_mask.h"
@@ -25,23 +24,16 @@ class WorldState;
 /// and joints join and leave it by themselves as they are enabled and disabled.
 ///
 /// Game code normally goes through `Physics`; this class is the world itself.
-class PhysicsWorld final : public Object, public RuntimeSystem {
+class PhysicsWorld final : public RuntimeSubsystem<PhysicsWorld> {
  public:
-  /// Only the world makes itself (see `Current`).
-  class CreationKey {
-    CreationKey() = default;
-    friend class PhysicsWorld;
-  };
+  static constexpr const char* MissingRuntimeError =
+      "Physics is used before the runtime exists: create a Runtime first.";
 
   explicit PhysicsWorld(CreationKey);
   ~PhysicsWorld() override;
-  PhysicsWorld(const PhysicsWorld&) = delete;
 
-  /// The world of the current runtime, made now if it does not exist yet. Throws
-  /// InvalidOperationError when no runtime exists.
-  static PhysicsWorld& Current();
-  /// The world of the current runtime, or null when none was made (or no runtime exists).
-  static PhysicsWorld* Existing();
+  /// The world of the current runtime, made now if it does not exist yet (see `ForCurrentRuntime`).
+  static PhysicsWorld& Current() { return ForCurrentRuntime(); }
 
   static constexpr Vector3 DefaultGravity{0.0f, -9.81f, 0.0f};
 

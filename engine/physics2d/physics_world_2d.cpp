@@ -9,11 +9,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/assets/asset_store.h"
-#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
-#include "engine/core/runtime.h"
 #include "engine/physics2d/box2d/box2d_shapes.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/trigger_listener_2d.h"
@@ -227,24 +224,10 @@ struct PhysicsWorld2D::Impl {
   }
 };
 
-PhysicsWorld2D::PhysicsWorld2D(CreationKey) : Object("Physics World 2D"), _impl(std::make_unique<Impl>()) {}
+PhysicsWorld2D::PhysicsWorld2D(CreationKey)
+    : RuntimeSubsystem("Physics World 2D"), _impl(std::make_unique<Impl>()) {}
 
-PhysicsWorld2D::~PhysicsWorld2D() {
-  if (Runtime* runtime = Runtime::Current()) runtime->RemoveSystem(*this);
-}
-
-PhysicsWorld2D& PhysicsWorld2D::Current() {
-  static Ref<PhysicsWorld2D> current;
-  if (!current) {
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr)
-      throw InvalidOperationError("2D physics is used before the runtime exists: create a Runtime first.");
-    PhysicsWorld2D& world = AssetStore::Create<PhysicsWorld2D>(CreationKey{});
-    runtime->AddSystem(world);
-    current = &world;
-  }
-  return *current;
-}
+PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 void PhysicsWorld2D::DestroyNow() {
   Log::Warning("The 2D physics world cannot be destroyed: it lives as long as its runtime.");

@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/runtime_system.h"
+#include "engine/core/runtime_subsystem.h"
 #include "engine/math/vector.h"
 #include "engine/scene/layer_mask.h"
 
@@ -25,21 +24,17 @@ class Collider2D;
 /// leaves the world (disabled, deactivated, destroyed) reports exit for its pairs at once.
 /// Queries move the colliders to their transforms first, skip colliders outside the world and list
 /// each collider once, in creation order. Pointers returned are valid for the current frame only.
-class PhysicsWorld2D final : public Object, public RuntimeSystem {
+class PhysicsWorld2D final : public RuntimeSubsystem<PhysicsWorld2D> {
  public:
-  /// Only the world makes itself (see `Current`).
-  class CreationKey {
-    CreationKey() = default;
-    friend class PhysicsWorld2D;
-  };
+  static constexpr const char* MissingRuntimeError =
+      "2D physics is used before the runtime exists: create a Runtime first.";
 
   explicit PhysicsWorld2D(CreationKey);
   ~PhysicsWorld2D() override;
-  PhysicsWorld2D(const PhysicsWorld2D&) = delete;
 
-  /// The world of the current runtime, made and registered with it on first use. Throws
-  /// InvalidOperationError when no runtime exists.
-  static PhysicsWorld2D& Current();
+  /// The world of the current runtime, made and registered with it on first use (see
+  /// `ForCurrentRuntime`).
+  static PhysicsWorld2D& Current() { return ForCurrentRuntime(); }
 
   /// Called by colliders as they join and leave; adding twice or removing an absent one does nothing.
   void Add(Collider2D& collider);
