@@ -8,52 +8,49 @@ namespace Engine {
 // main thread would.
 
 Vector3 TransformAccess::Position() const {
-  return _hasParent ? Vector3(_parentToWorld * Vector4(_localPosition, 1.0f)) : _localPosition;
+  return _parent != nullptr ? Vector3(_parent->ToWorld * Vector4(_localPosition, 1.0f)) : _localPosition;
 }
 
 void TransformAccess::SetPosition(Vector3 position) {
-  SetLocalPosition(_hasParent ? Vector3(_worldToParent * Vector4(position, 1.0f)) : position);
+  SetLocalPosition(_parent != nullptr ? Vector3(_parent->FromWorld * Vector4(position, 1.0f)) : position);
 }
 
-Quaternion TransformAccess::Rotation() const { return _hasParent ? _parentRotation * _localRotation : _localRotation; }
+Quaternion TransformAccess::Rotation() const {
+  return _parent != nullptr ? _parent->Rotation * _localRotation : _localRotation;
+}
 
 void TransformAccess::SetRotation(Quaternion rotation) {
-  SetLocalRotation(_hasParent ? glm::normalize(glm::inverse(_parentRotation) * rotation) : rotation);
+  SetLocalRotation(_parent != nullptr ? glm::normalize(glm::inverse(_parent->Rotation) * rotation) : rotation);
 }
 
 void TransformAccess::SetLocalPosition(Vector3 position) {
   _localPosition = position;
-  _positionChanged = true;
+  _changed |= PositionChanged;
 }
 
 void TransformAccess::SetLocalRotation(Quaternion rotation) {
   _localRotation = rotation;
-  _rotationChanged = true;
+  _changed |= RotationChanged;
 }
 
 void TransformAccess::SetLocalScale(Vector3 scale) {
   _localScale = scale;
-  _scaleChanged = true;
+  _changed |= ScaleChanged;
 }
 
-TransformAccess TransformAccess::Capture(const Transform& transform) {
+TransformAccess TransformAccess::Capture(const Transform& transform, const Detail::ParentPlacement* parent) {
   TransformAccess access;
   access._localPosition = transform.LocalPosition();
   access._localRotation = transform.LocalRotation();
   access._localScale = transform.LocalScale();
-  if (const Transform* parent = transform.Parent()) {
-    access._hasParent = true;
-    access._parentToWorld = parent->LocalToWorldMatrix();
-    access._worldToParent = parent->WorldToLocalMatrix();
-    access._parentRotation = parent->Rotation();
-  }
+  access._parent = parent;
   return access;
 }
 
 void TransformAccess::WriteBack(Transform& transform) const {
-  if (_positionChanged) transform.SetLocalPosition(_localPosition);
-  if (_rotationChanged) transform.SetLocalRotation(_localRotation);
-  if (_scaleChanged) transform.SetLocalScale(_localScale);
+  if ((_changed & PositionChanged) != 0) transform.SetLocalPosition(_localPosition);
+  if ((_changed & RotationChanged) != 0) transform.SetLocalRotation(_localRotation);
+  if ((_changed & ScaleChanged) != 0) transform.SetLocalScale(_localScale);
 }
 
 }  // namespace Engine

@@ -13,22 +13,24 @@ Transform* TransformAccessArray::operator[](int index) const {
     throw ArgumentOutOfRangeError("Index " + std::to_string(index) +
                                   " is outside the transform access array of length " + std::to_string(Length()) + ".");
   }
-  return _transforms[static_cast<std::size_t>(index)].Get();
+  return (*_transforms)[static_cast<std::size_t>(index)].Get();
 }
 
-void TransformAccessArray::Add(Transform& transform) {
-  _transforms.emplace_back(&transform);
-  _created = true;
-}
+void TransformAccessArray::Add(Transform& transform) { Writable().emplace_back(&transform); }
 
 void TransformAccessArray::SetTransforms(std::span<Transform* const> transforms) {
-  _transforms.assign(transforms.begin(), transforms.end());
-  _created = true;
+  _transforms = std::make_shared<Entries>(transforms.begin(), transforms.end());
 }
 
-void TransformAccessArray::Dispose() {
-  _transforms.clear();
-  _created = false;
+void TransformAccessArray::Dispose() { _transforms.reset(); }
+
+TransformAccessArray::Entries& TransformAccessArray::Writable() {
+  if (_transforms == nullptr) {
+    _transforms = std::make_shared<Entries>();
+  } else if (_transforms.use_count() > 1) {
+    _transforms = std::make_shared<Entries>(*_transforms);
+  }
+  return *_transforms;
 }
 
 }  // namespace Engine

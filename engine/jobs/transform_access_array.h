@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -8,16 +9,21 @@
 
 namespace Engine {
 
+namespace Detail {
+class TransformJob;
+}
+
 /// The transforms a transform job runs over, by index. It holds references only: a transform
 /// destroyed later stays in its slot and is skipped by jobs. A default-made or disposed array is
-/// not created; scheduling a job over it throws InvalidOperationError.
+/// not created; scheduling a job over it throws InvalidOperationError. Changing the array while a
+/// job over it runs leaves that job's transforms as they were at scheduling.
 class TransformAccessArray {
  public:
   TransformAccessArray() = default;
   explicit TransformAccessArray(std::span<Transform* const> transforms);
 
-  bool IsCreated() const { return _created; }
-  int Length() const { return static_cast<int>(_transforms.size()); }
+  bool IsCreated() const { return _transforms != nullptr; }
+  int Length() const { return _transforms == nullptr ? 0 : static_cast<int>(_transforms->size()); }
   /// The transform at index, or null once destroyed; throws ArgumentOutOfRangeError outside [0, Length).
   Transform* operator[](int index) const;
 
@@ -28,8 +34,15 @@ class TransformAccessArray {
   void Dispose();
 
  private:
-  std::vector<Ref<Transform>> _transforms;
-  bool _created = false;
+  friend class Detail::TransformJob;
+  using Entries = std::vector<Ref<Transform>>;
+
+  /// The entries as they are now, shared with a job until it completes (no per-transform copy).
+  std::shared_ptr<const Entries> Snapshot() const { return _transforms; }
+  /// The entries to change: a private copy while a job still shares them.
+  Entries& Writable();
+
+  std::shared_ptr<Entries> _transforms;
 };
 
 }  // namespace Engine

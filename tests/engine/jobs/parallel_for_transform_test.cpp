@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -190,6 +191,124 @@ TEST_F(ParallelForTransformTest, RefusesArraysThatAreNotCreatedAndNegativeThread
   EXPECT_THROW(ParallelForTransform::Schedule(LiftJob{}, TransformAccessArray()), InvalidOperationError);
   const std::vector<Transform*> units = MakeUnits(1);
   EXPECT_THROW(ParallelForTransform::Schedule(LiftJob{}, TransformAccessArray(units), -1), ArgumentOutOfRangeError);
+}
+
+TEST_F(ParallelForTransformTest, SiblingsOfInterleavedParentsEachSeeTheirOwnParent) {
+  // Children of three differently placed parents, listed out of order and with roots mixed in.
+  std::vector<SceneObject*> parents;
+  for (int p = 0; p < 3; ++p) {
+    SceneObject& parent = TestScene().CreateObject("Parent");
+    parent.GetTransform().SetPosition({static_cast<float>(10 * p), 1, 0});
+    parent.GetTransform().SetRotation(Euler({0, 30.0f * static_cast<float>(p), 0}));
+    parent.GetTransform().SetLocalScale(Vector3(1, 1, 1) * static_cast<float>(p + 1));
+    parents.push_back(&parent);
+  }
+  std::vector<Transform*> units;
+  for (const int p : {0, 1, 0, 2, -1, 1, 2, 2, 0, -1}) {
+    Transform& unit = p < 0 ? TestScene().CreateObject("Root").GetTransform()
+                            : parents[static_cast<std::size_t>(p)]->CreateChild("Child").GetTransform();
+    unit.SetLocalPosition({Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f)});
+    unit.SetLocalRotation(Euler({0, Random::Range(0.0f, 360.0f), 0}));
+    units.push_back(&unit);
+  }
+  const int count = static_cast<int>(units.size());
+  std::vector<Vector3> expected = PositionsOf(units);
+  std::vector<Quaternion> rotations;
+  for (int i = 0; i < count; ++i) {
+    expected[i] += Vector3(0, static_cast<float>(i + 1), 0);
+    rotations.push_back(units[i]->Rotation());
+  }
+
+  struct ReadLiftJob {
+    NativeArray<int> Runs;
+    NativeArray<Vector3> Positions;
+    NativeArray<Quaternion> Rotations;
+    void Execute(int index, TransformAccess& transform) {
+      Rotations[index] = transform.Rotation();
+      LiftJob{Runs, Positions}.Execute(index, transform);
+    }
+  };
+  ReadLiftJob job{NativeArray<int>(count), NativeArray<Vector3>(count), NativeArray<Quaternion>(count)};
+  ParallelForTransform::Schedule(job, TransformAccessArray(units)).Complete();
+  for (int i = 0; i < count; ++i) {
+    EXPECT_LT(Distance(units[i]->Position(), expected[i]), 1e-4f) << i;
+    EXPECT_LT(Distance(job.Positions[i], expected[i]), 1e-4f) << i;
+    EXPECT_EQ(job.Rotations[i], rotations[i]) << i;
+  }
+}
+
+TEST_F(ParallelForTransformTest, ChangeCountAdvancesOnlyForTransformsTheJobChanged) {
+  const std::vector<Transform*> units = MakeUnits(50);
+  struct ReadJob {
+    NativeArray<Vector3> Positions;
+    void Execute(int index, TransformAccess& transform) const { Positions[index] = transform.Position(); }
+  };
+  std::uint64_t before = Transform::ChangeCount();
+  ParallelForTransform::Schedule(ReadJob{NativeArray<Vector3>(50)}, TransformAccessArray(units)).Complete();
+  EXPECT_EQ(Transform::ChangeCount(), before);
+
+  struct MoveEvenJob {
+    void Execute(int index, TransformAccess& transform) const {
+      if (index % 2 == 0) transform.SetLocalPosition(transform.LocalPosition() + Vector3(1, 0, 0));
+    }
+  };
+  before = Transform::ChangeCount();
+  ParallelForTransform::Schedule(MoveEvenJob{}, TransformAccessArray(units)).Complete();
+  EXPECT_EQ(Transform::ChangeCount(), before + 25);
+}
+
+TEST_F(ParallelForTransformTest, JobsInFlightTogetherKeepTheirOwnCopies) {
+  // Two overlapping jobs, then a third after them: none may see another's copies.
+  const std::vector<Transform*> first = MakeUnits(300);
+  const std::vector<Transform*> second = MakeUnits(500);
+  std::vector<Vector3> expectedFirst = PositionsOf(first);
+  std::vector<Vector3> expectedSecond = PositionsOf(second);
+  for (std::size_t i = 0; i < expectedFirst.size(); ++i) {
+    expectedFirst[i] += Vector3(0, static_cast<float>(i + 1), 0);
+    expectedFirst[i] += Vector3(0, static_cast<float>(i + 1), 0);
+  }
+  for (std::size_t i = 0; i < expectedSecond.size(); ++i) expectedSecond[i] += Vector3(0, static_cast<float>(i + 1), 0);
+
+  LiftJob firstJob{NativeArray<int>(300), NativeArray<Vector3>(300)};
+  LiftJob secondJob{NativeArray<int>(500), NativeArray<Vector3>(500)};
+  JobHandle one = ParallelForTransform::Schedule(firstJob, TransformAccessArray(first));
+  JobHandle two = ParallelForTransform::Schedule(secondJob, TransformAccessArray(second), 1);
+  two.Complete();
+  one.Complete();
+  ParallelForTransform::Schedule(firstJob, TransformAccessArray(first), 2).Complete();
+
+  EXPECT_EQ(PositionsOf(first), expectedFirst);
+  EXPECT_EQ(PositionsOf(second), expectedSecond);
+  EXPECT_THAT(Elements(firstJob.Runs), Each(2));
+  EXPECT_THAT(Elements(secondJob.Runs), Each(1));
+}
+
+TEST_F(ParallelForTransformTest, ChangingTheArrayWhileAJobRunsLeavesThatJobAlone) {
+  const std::vector<Transform*> units = MakeUnits(3);
+  const std::vector<Transform*> others = MakeUnits(2);
+  const std::vector<Vector3> before = PositionsOf(units);
+  const std::vector<Vector3> othersBefore = PositionsOf(others);
+  TransformAccessArray array(units);
+  LiftJob job{NativeArray<int>(3), NativeArray<Vector3>(3)};
+
+  using Change = void (*)(TransformAccessArray&, const std::vector<Transform*>&);
+  const Change changes[] = {
+      [](TransformAccessArray& a, const std::vector<Transform*>& o) { a.Add(*o[0]); },
+      [](TransformAccessArray& a, const std::vector<Transform*>& o) { a.SetTransforms(o); },
+      [](TransformAccessArray& a, const std::vector<Transform*>&) { a.Dispose(); },
+  };
+  float lifted = 0;
+  for (const Change change : changes) {
+    array.SetTransforms(units);
+    JobHandle handle = ParallelForTransform::Schedule(job, array);
+    change(array, others);
+    handle.Complete();
+    ++lifted;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(units[i]->Position(), before[i] + Vector3(0, lifted * static_cast<float>(i + 1), 0));
+    }
+  }
+  EXPECT_EQ(PositionsOf(others), othersBefore);
 }
 
 /// Crowd-style movement: rise, or walk towards the origin and face away from it; some are frozen.

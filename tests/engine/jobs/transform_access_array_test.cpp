@@ -43,4 +43,18 @@ TEST_F(TransformAccessArrayTest, IsCreatedUntilDisposed) {
   EXPECT_TRUE(array.IsCreated());
 }
 
+TEST_F(TransformAccessArrayTest, CopiesAreIndependent) {
+  Transform& first = TestScene().CreateObject("First").GetTransform();
+  Transform& second = TestScene().CreateObject("Second").GetTransform();
+  TransformAccessArray array;
+  array.Add(first);
+  TransformAccessArray copy = array;
+  copy.Add(second);
+  array.Dispose();
+  EXPECT_FALSE(array.IsCreated());
+  ASSERT_EQ(copy.Length(), 2);
+  EXPECT_EQ(copy[0], &first);
+  EXPECT_EQ(copy[1], &second);
+}
+
 }  // namespace
