@@ -30,23 +30,23 @@ void Building::onCreate() {
 void Building::onEnable() {
   Singleton::onEnable();
   if (GameplayManager* manager = GameplayManager::Instance()) {
-    _addedListeners.Manager = manager;
-    _addedListeners.StartNextFloorTimer = manager->OnStartPlaying.AddListener(this, [this] { StartNextFloorTimer(); });
-    _addedListeners.StartNextPointTimer = manager->OnStartPlaying.AddListener(this, [this] { StartNextPointTimer(); });
+    _addedListeners->Manager = manager;
+    _addedListeners->StartNextFloorTimer = manager->OnStartPlaying.AddListener(this, [this] { StartNextFloorTimer(); });
+    _addedListeners->StartNextPointTimer = manager->OnStartPlaying.AddListener(this, [this] { StartNextPointTimer(); });
   } else {
     Engine::Log::Error(std::string(Exceptions::BuildingWithoutGameplayManager) + GetSceneObject().Name());
   }
-  _addedListeners.Defeat = OnLastFloorActivated.AddListener(this, [this] { Defeat(); });
+  _addedListeners->Defeat = OnLastFloorActivated.AddListener(this, [this] { Defeat(); });
 }
 
 void Building::onDisable() {
   Singleton::onDisable();
-  if (GameplayManager* manager = _addedListeners.Manager.Get()) {
-    manager->OnStartPlaying.RemoveListener(_addedListeners.StartNextFloorTimer);
-    manager->OnStartPlaying.RemoveListener(_addedListeners.StartNextPointTimer);
+  if (GameplayManager* manager = _addedListeners->Manager.Get()) {
+    manager->OnStartPlaying.RemoveListener(_addedListeners->StartNextFloorTimer);
+    manager->OnStartPlaying.RemoveListener(_addedListeners->StartNextPointTimer);
   }
-  _addedListeners.Manager.Reset();
-  OnLastFloorActivated.RemoveListener(_addedListeners.Defeat);
+  _addedListeners->Manager.Reset();
+  OnLastFloorActivated.RemoveListener(_addedListeners->Defeat);
 }
 
 void Building::onFrame() {
@@ -75,19 +75,19 @@ void Building::BuildNew() {
 }
 
 void Building::RemoveFloorListeners() {
-  for (const FloorListener& added : _addedListeners.FloorDeactivated) {
+  for (const FloorListener& added : _addedListeners->FloorDeactivated) {
     if (added.Floor) added.Floor->OnWholeFloorDeactivated.RemoveListener(added.Handle);
   }
-  _addedListeners.FloorDeactivated.clear();
-  if (BuildingFloor* last = _addedListeners.LastFloorRelay.Floor.Get()) {
-    last->OnFirstActivated.RemoveListener(_addedListeners.LastFloorRelay.Handle);
+  _addedListeners->FloorDeactivated.clear();
+  if (BuildingFloor* last = _addedListeners->LastFloorRelay.Floor.Get()) {
+    last->OnFirstActivated.RemoveListener(_addedListeners->LastFloorRelay.Handle);
   }
-  _addedListeners.LastFloorRelay = {};
+  _addedListeners->LastFloorRelay = {};
 }
 
 void Building::WireFloor(BuildingFloor& floor) {
   const Engine::ListenerHandle handle = floor.OnWholeFloorDeactivated.AddListener(this, [this] { CheckAllFloors(); });
-  _addedListeners.FloorDeactivated.push_back(FloorListener{floor, handle});
+  _addedListeners->FloorDeactivated.push_back(FloorListener{floor, handle});
 }
 
 void Building::WireLastFloor() {
@@ -95,7 +95,7 @@ void Building::WireLastFloor() {
   if (last == nullptr) return;
   const Engine::ListenerHandle handle =
       last->OnFirstActivated.AddListener(this, [this] { OnLastFloorActivated.Invoke(); });
-  _addedListeners.LastFloorRelay = FloorListener{*last, handle};
+  _addedListeners->LastFloorRelay = FloorListener{*last, handle};
 }
 
 BuildingFloor* Building::FloorAt(std::int32_t index) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
 #include "engine/events/bound_event.h"
 #include "engine/events/callback_list.h"
@@ -94,10 +95,6 @@ class Building : public Orvane::Singleton<Building> {
   /// itself (while enabled), so that exactly those can be taken away. They belong to this building
   /// alone: a copy starts without any, so it can never take away the original's.
   struct AddedListeners {
-    AddedListeners() = default;
-    AddedListeners(const AddedListeners& /*other*/) {}
-    AddedListeners& operator=(const AddedListeners&) = delete;
-
     std::vector<FloorListener> FloorDeactivated;
     FloorListener LastFloorRelay;
     Engine::Ref<GameplayManager> Manager;
@@ -122,7 +119,7 @@ class Building : public Orvane::Singleton<Building> {
   void Defeat();
 
   std::vector<PlaceablePointPair> _allPlacedObjects;
-  AddedListeners _addedListeners;
+  Engine::NotCopied<AddedListeners> _addedListeners;
 };
 
 }  // namespace TheGame

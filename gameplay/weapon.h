@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
 #include "engine/events/callback_list.h"
 #include "engine/scene/component.h"
@@ -56,10 +57,6 @@ class Weapon : public Engine::Component {
   /// The change callback this weapon added to the progress store, so that exactly it is removed.
   /// It belongs to this weapon alone: a copy starts without one.
   struct AddedCallback {
-    AddedCallback() = default;
-    AddedCallback(const AddedCallback& /*other*/) {}
-    AddedCallback& operator=(const AddedCallback&) = delete;
-
     Engine::Ref<PersistentDataStorage> Store;
     Engine::ListenerHandle Handle;
   };
@@ -68,7 +65,7 @@ class Weapon : public Engine::Component {
   /// store it logs an error line and changes nothing.
   void ApplySkin();
 
-  AddedCallback _skinCallback;
+  Engine::NotCopied<AddedCallback> _skinCallback;
 };
 
 }  // namespace TheGame

@@ -18,14 +18,14 @@ void CoinsView::RefreshView() {
 void CoinsView::onCreate() { RefreshView(); }
 
 void CoinsView::onEnable() {
-  _coinsListener.Handle = PersistentDataStorage::Instance().OnCoinsChange.Add([this] { RefreshFromStore(); });
-  _coinsListener.Added = true;
+  _coinsListener->Handle = PersistentDataStorage::Instance().OnCoinsChange.Add([this] { RefreshFromStore(); });
+  _coinsListener->Added = true;
 }
 
 void CoinsView::onDisable() {
-  if (!_coinsListener.Added) return;
-  PersistentDataStorage::Instance().OnCoinsChange.Remove(_coinsListener.Handle);
-  _coinsListener.Added = false;
+  if (!_coinsListener->Added) return;
+  PersistentDataStorage::Instance().OnCoinsChange.Remove(_coinsListener->Handle);
+  _coinsListener->Added = false;
 }
 
 void CoinsView::RefreshFromStore() {

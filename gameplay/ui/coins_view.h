@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
 #include "engine/events/callback_list.h"
 #include "engine/scene/component.h"
@@ -24,10 +25,6 @@ class CoinsView : public Engine::Component {
  private:
   /// The store callback this view added; a copy starts without one, so it never removes the original's.
   struct CoinsListener {
-    CoinsListener() = default;
-    CoinsListener(const CoinsListener& /*other*/) {}
-    CoinsListener& operator=(const CoinsListener&) = delete;
-
     bool Added = false;
     Engine::ListenerHandle Handle{};
   };
@@ -35,7 +32,7 @@ class CoinsView : public Engine::Component {
   /// The store's callback: a refresh whose failure is logged, so the change that raised it goes on.
   void RefreshFromStore();
 
-  CoinsListener _coinsListener;
+  Engine::NotCopied<CoinsListener> _coinsListener;
 };
 
 }  // namespace TheGame::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
 #include "engine/events/callback_list.h"
 #include "engine/scene/component.h"
@@ -30,10 +31,6 @@ class ShopWeaponToggle : public Engine::Component {
  private:
   /// The toggle listener this row added; a copy starts without one, so it never removes the original's.
   struct ToggleListener {
-    ToggleListener() = default;
-    ToggleListener(const ToggleListener& /*other*/) {}
-    ToggleListener& operator=(const ToggleListener&) = delete;
-
     Engine::Ref<Engine::Toggle> Target;
     Engine::ListenerHandle Handle{};
   };
@@ -42,7 +39,7 @@ class ShopWeaponToggle : public Engine::Component {
   /// changes nothing (another row taking over does its own saving).
   void SetCurrentWeapon(bool value);
 
-  ToggleListener _toggleListener;
+  Engine::NotCopied<ToggleListener> _toggleListener;
 };
 
 }  // namespace TheGame::UI
