@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -11,12 +10,6 @@ namespace Engine {
 namespace {
 
 float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-
-RectTransform* TrackOf(const RectTransform* handle) {
-  if (handle == nullptr) return nullptr;
-  const SceneObject* parent = handle->GetSceneObject().Parent();
-  return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
-}
 
 }  // namespace
 
@@ -27,7 +20,7 @@ void Scrollbar::SetSize(float size) {
 
 void Scrollbar::SetNumberOfSteps(int steps) {
   _numberOfSteps = std::max(steps, 0);
-  Set(_value, true);
+  Set(Value(), true);
   UpdateVisuals();
 }
 
@@ -36,17 +29,10 @@ void Scrollbar::SetDirection(ScrollbarDirection direction) {
   UpdateVisuals();
 }
 
-RectTransform* Scrollbar::HandleRect() const { return _handleRect.Get(); }
-
-void Scrollbar::SetHandleRect(RectTransform* rect) {
-  _handleRect = rect;
-  UpdateVisuals();
-}
-
 void Scrollbar::OnPointerDown(PointerEventData& eventData) {
   if (!MayDrag(eventData)) return;
   Selectable::OnPointerDown(eventData);
-  const RectTransform* handle = _handleRect.Get();
+  const RectTransform* handle = HandleRect();
   if (handle != nullptr && !RectTransformUtility::RectangleContainsScreenPoint(
                                *handle, eventData.PressRaycast.ScreenPosition, eventData.PressEventCamera()))
     Page(eventData);
@@ -55,7 +41,7 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
 void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
   if (!MayDrag(eventData)) return;
   _dragOffset = {0, 0};
-  const RectTransform* handle = _handleRect.Get();
+  const RectTransform* handle = HandleRect();
   const Vector2 press = eventData.PressRaycast.ScreenPosition;
   if (handle != nullptr &&
       RectTransformUtility::RectangleContainsScreenPoint(*handle, press, eventData.PressEventCamera())) {
@@ -65,83 +51,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData) {
   }
 }
 
-void Scrollbar::OnDrag(PointerEventData& eventData) {
-  if (MayDrag(eventData)) UpdateDrag(eventData);
-}
-
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.UseDragThreshold = false; }
-
-void Scrollbar::OnMove(AxisEventData& eventData) {
-  if (!IsActiveAndEnabled() || !IsInteractable()) {
-    Selectable::OnMove(eventData);
-    return;
-  }
-  // Along the own axis, with no explicit neighbour that way, navigation steps the value.
-  float direction = 0;
-  Selectable* neighbour = nullptr;
-  switch (eventData.MoveDir) {
-    case MoveDirection::Left:
-      direction = Horizontal() ? -1 : 0;
-      neighbour = FindSelectableOnLeft();
-      break;
-    case MoveDirection::Right:
-      direction = Horizontal() ? 1 : 0;
-      neighbour = FindSelectableOnRight();
-      break;
-    case MoveDirection::Down:
-      direction = Horizontal() ? 0 : -1;
-      neighbour = FindSelectableOnDown();
-      break;
-    case MoveDirection::Up:
-      direction = Horizontal() ? 0 : 1;
-      neighbour = FindSelectableOnUp();
-      break;
-    case MoveDirection::None:
-      break;
-  }
-  if (direction != 0 && neighbour == nullptr) {
-    Set(_value + direction * (Reversed() ? -StepSize() : StepSize()), true);
-    return;
-  }
-  Selectable::OnMove(eventData);
-}
-
-Selectable* Scrollbar::FindSelectableOnLeft() const {
-  if (Navigation().Mode == NavigationMode::Automatic && Horizontal()) return nullptr;
-  return Selectable::FindSelectableOnLeft();
-}
-
-Selectable* Scrollbar::FindSelectableOnRight() const {
-  if (Navigation().Mode == NavigationMode::Automatic && Horizontal()) return nullptr;
-  return Selectable::FindSelectableOnRight();
-}
-
-Selectable* Scrollbar::FindSelectableOnUp() const {
-  if (Navigation().Mode == NavigationMode::Automatic && !Horizontal()) return nullptr;
-  return Selectable::FindSelectableOnUp();
-}
-
-Selectable* Scrollbar::FindSelectableOnDown() const {
-  if (Navigation().Mode == NavigationMode::Automatic && !Horizontal()) return nullptr;
-  return Selectable::FindSelectableOnDown();
-}
-
-void Scrollbar::onEnable() {
-  Selectable::onEnable();
-  Set(_value, false);
-  UpdateVisuals();
-}
-
-void Scrollbar::Set(float value, bool notify) {
-  if (std::isnan(value)) return;
-  const float stepped = Stepped(value);
-  if (_value == stepped) return;
-  _value = stepped;
-  UpdateVisuals();
-  if (notify) OnValueChanged.Invoke(_value);
-}
-
-float Scrollbar::Stepped(float value) const {
+float Scrollbar::Constrained(float value) const {
   const float clamped = Clamp01(value);
   if (_numberOfSteps <= 1) return clamped;
   const float intervals = static_cast<float>(_numberOfSteps - 1);
@@ -149,10 +59,10 @@ float Scrollbar::Stepped(float value) const {
 }
 
 void Scrollbar::UpdateVisuals() {
-  RectTransform* handle = _handleRect.Get();
+  RectTransform* handle = HandleRect();
   if (handle == nullptr) return;
   const int axis = Horizontal() ? 0 : 1;
-  const float movement = _value * (1 - _size);
+  const float movement = Value() * (1 - _size);
   Vector2 min{0, 0};
   Vector2 max{1, 1};
   min[axis] = Reversed() ? 1 - movement - _size : movement;
@@ -160,12 +70,8 @@ void Scrollbar::UpdateVisuals() {
   handle->SetAnchors(min, max);
 }
 
-bool Scrollbar::MayDrag(const PointerEventData& eventData) const {
-  return IsActiveAndEnabled() && IsInteractable() && eventData.Button == PointerButton::Left;
-}
-
 void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
-  const RectTransform* track = TrackOf(_handleRect.Get());
+  const RectTransform* track = TrackOf(HandleRect());
   if (track == nullptr) return;
   const int axis = Horizontal() ? 0 : 1;
   const Rect area = track->Rect();
@@ -181,7 +87,7 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
 }
 
 void Scrollbar::Page(const PointerEventData& eventData) {
-  const RectTransform* track = TrackOf(_handleRect.Get());
+  const RectTransform* track = TrackOf(HandleRect());
   if (track == nullptr) return;
   const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
       *track, eventData.PressRaycast.ScreenPosition, eventData.PressEventCamera());
@@ -191,16 +97,8 @@ void Scrollbar::Page(const PointerEventData& eventData) {
   if (!local || !(extent > 0)) return;
   float pressed = ((*local)[axis] - area.Min()[axis]) / extent;
   if (Reversed()) pressed = 1 - pressed;
-  const float handleCenter = _value * (1 - _size) + _size / 2;
-  Set(pressed > handleCenter ? _value + _size : _value - _size, true);
-}
-
-bool Scrollbar::Horizontal() const {
-  return _direction == ScrollbarDirection::LeftToRight || _direction == ScrollbarDirection::RightToLeft;
-}
-
-bool Scrollbar::Reversed() const {
-  return _direction == ScrollbarDirection::RightToLeft || _direction == ScrollbarDirection::TopToBottom;
+  const float handleCenter = Value() * (1 - _size) + _size / 2;
+  Set(pressed > handleCenter ? Value() + _size : Value() - _size, true);
 }
 
 float Scrollbar::StepSize() const { return _numberOfSteps > 1 ? 1.0f / static_cast<float>(_numberOfSteps - 1) : 0.1f; }

@@ -1,31 +1,20 @@
 #pragma once
 
-#include "engine/core/ref.h"
-#include "engine/events/bound_event.h"
 #include "engine/math/vector.h"
-#include "engine/ui/selectable.h"
+#include "engine/ui/axis_selectable.h"
 
 namespace Engine {
-
-class RectTransform;
 
 enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 /// A position between 0 and 1 shown by a handle that covers `Size` of its track: dragged by the
 /// handle, paged by pressing the track beside it, stepped by navigation along its axis. The handle
 /// is a child of its track rectangle.
-class Scrollbar final : public Selectable,
-                        public IBeginDragHandler,
-                        public IDragHandler,
-                        public IInitializePotentialDragHandler {
+class Scrollbar final : public AxisSelectable, public IBeginDragHandler {
  public:
   Scrollbar() = default;
   Scrollbar(const Scrollbar&) = default;
 
-  /// Raised with the new value whenever it changes (not when set to the value it has).
-  BoundEvent<float> OnValueChanged;
-
-  float Value() const { return _value; }
   /// Kept within [0, 1] and, with steps, on the nearest step; NaN is ignored.
   void SetValue(float value) { Set(value, true); }
   void SetValueWithoutNotify(float value) { Set(value, false); }
@@ -38,40 +27,24 @@ class Scrollbar final : public Selectable,
   void SetNumberOfSteps(int steps);
   ScrollbarDirection Direction() const { return _direction; }
   void SetDirection(ScrollbarDirection direction);
-  RectTransform* HandleRect() const;
-  void SetHandleRect(RectTransform* rect);
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
-  void OnDrag(PointerEventData& eventData) override;
-  void OnInitializePotentialDrag(PointerEventData& eventData) override;
-  void OnMove(AxisEventData& eventData) override;
-  /// Navigation along the scrollbar's own axis changes the value instead of moving away.
-  Selectable* FindSelectableOnLeft() const override;
-  Selectable* FindSelectableOnRight() const override;
-  Selectable* FindSelectableOnUp() const override;
-  Selectable* FindSelectableOnDown() const override;
-
- protected:
-  void onEnable() override;
 
  private:
-  void Set(float value, bool notify);
-  float Stepped(float value) const;
-  void UpdateVisuals();
-  bool MayDrag(const PointerEventData& eventData) const;
-  void UpdateDrag(const PointerEventData& eventData);
+  float Constrained(float value) const override;
+  void UpdateVisuals() override;
+  void UpdateDrag(const PointerEventData& eventData) override;
   /// Moves one handle's size towards the pressed point of the track.
   void Page(const PointerEventData& eventData);
-  bool Horizontal() const;
-  bool Reversed() const;
-  float StepSize() const;
+  bool Horizontal() const override { return RunsHorizontally(_direction); }
+  bool Reversed() const override { return RunsReversed(_direction); }
+  float StepSize() const override;
 
-  Ref<RectTransform> _handleRect;
   ScrollbarDirection _direction = ScrollbarDirection::LeftToRight;
-  float _value = 0;
   float _size = 0.2f;
   int _numberOfSteps = 0;
+  /// Where the drag took hold, from the handle's centre.
   Vector2 _dragOffset{0, 0};
 };
 

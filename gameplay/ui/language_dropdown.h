@@ -5,31 +5,31 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/dropdown_option.h"
 #include "framework/localization.h"
-#include "gameplay/ui/i_settings_control.h"
-#include "gameplay/ui/value_changed_listener.h"
+#include "gameplay/ui/settings_dropdown.h"
 
 namespace TheGame::UI {
+
+/// One language offered by a LanguageDropdown.
+struct LanguageItem {
+  Orvane::Localization::Languages Language = Orvane::Localization::Languages::EN;
+  std::string Text;
+  /// The option's picture; none for no picture.
+  Engine::Ref<Engine::Object> Image;
+
+  Engine::DropdownOption ToOption() const { return {Text, Image}; }
+};
 
 /// Lets the player pick the interface language with the dropdown on its scene object; the value is
 /// the index of the chosen item. The choice goes to the settings' `Language`, so every text
 /// localizer rewrites its label. The options are built from `LanguagesList` once, at creation.
 /// Needs a Dropdown on the same object.
-class LanguageDropdown : public Engine::Component, public ISettingsControl<int> {
+class LanguageDropdown : public SettingsDropdown<LanguageItem> {
  public:
   using Languages = Orvane::Localization::Languages;
-
-  struct LanguageDropdownItem {
-    Languages Language = Languages::EN;
-    std::string Text;
-    /// The option's picture; none for no picture.
-    Engine::Ref<Engine::Object> Image;
-
-    Engine::DropdownOption ToOption() const { return {Text, Image}; }
-  };
+  using LanguageDropdownItem = LanguageItem;
 
   std::vector<LanguageDropdownItem> LanguagesList;
   /// The dropdown filled and listened to; taken from the scene object at creation when unset.
@@ -45,17 +45,10 @@ class LanguageDropdown : public Engine::Component, public ISettingsControl<int> 
   /// 0 when no item has it.
   int GetValue() override;
 
- protected:
-  void onReset() override;
-  /// Throws NullReferenceError without a dropdown.
-  void onCreate() override;
-  void onEnable() override;
-  void onDestroy() override;
-
  private:
-  Engine::Dropdown& RequiredDropdown() const;
-
-  ValueChangedListener<Engine::Dropdown, int> _dropdownListener;
+  Engine::Ref<Engine::Dropdown>& CachedWidget() override { return CachedDropdown; }
+  std::vector<LanguageDropdownItem>& Items() override { return LanguagesList; }
+  std::vector<LanguageDropdownItem> DefaultItems() const override { return DefaultLanguages(); }
 };
 
 }  // namespace TheGame::UI

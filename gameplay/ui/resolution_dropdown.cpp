@@ -1,13 +1,9 @@
 #include "gameplay/ui/resolution_dropdown.h"
 
 #include <array>
-#include <string>
 
-#include "engine/core/errors.h"
 #include "engine/math/vector.h"
 #include "engine/platform/platform.h"
-#include "engine/scene/scene_object.h"
-#include "gameplay/exceptions.h"
 
 namespace TheGame::UI {
 namespace {
@@ -27,6 +23,10 @@ constexpr std::array<Engine::Vector2Int, 14> DefaultSizes{{{800, 600},
                                                            {2560, 1080},
                                                            {2560, 1440}}};
 
+bool HasSize(const ResolutionItem& item, Engine::Vector2Int size) {
+  return item.Width == size.x && item.Height == size.y;
+}
+
 }  // namespace
 
 std::vector<ResolutionDropdown::ResolutionDropdownItem> ResolutionDropdown::DefaultResolutions() {
@@ -37,12 +37,8 @@ std::vector<ResolutionDropdown::ResolutionDropdownItem> ResolutionDropdown::Defa
 }
 
 void ResolutionDropdown::SetValue(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= ResolutionsList.size())
-    throw Engine::ArgumentOutOfRangeError(std::string(Exceptions::SettingsOptionOutOfRange) + std::to_string(index) +
-                                          ": " + GetSceneObject().Name());
-  const ResolutionDropdownItem& item = ResolutionsList[static_cast<std::size_t>(index)];
-  const Engine::Vector2Int screen = Engine::Platform::ScreenSize();
-  if (item.Width == screen.x && item.Height == screen.y) return;
+  const ResolutionDropdownItem& item = ItemAt(index);
+  if (HasSize(item, Engine::Platform::ScreenSize())) return;
   const bool fullScreen = Engine::Platform::FullScreen();
   Engine::Platform::SetScreenSize({item.Width, item.Height});
   Engine::Platform::SetFullScreen(fullScreen);
@@ -50,35 +46,7 @@ void ResolutionDropdown::SetValue(int index) {
 
 int ResolutionDropdown::GetValue() {
   const Engine::Vector2Int screen = Engine::Platform::ScreenSize();
-  for (std::size_t i = 0; i < ResolutionsList.size(); ++i) {
-    if (ResolutionsList[i].Width == screen.x && ResolutionsList[i].Height == screen.y) return static_cast<int>(i);
-  }
-  return 0;
-}
-
-void ResolutionDropdown::onReset() {
-  CachedDropdown = GetComponent<Engine::Dropdown>();
-  ResolutionsList = DefaultResolutions();
-}
-
-void ResolutionDropdown::onCreate() {
-  if (!CachedDropdown) CachedDropdown = GetComponent<Engine::Dropdown>();
-  Engine::Dropdown& dropdown = RequiredDropdown();
-  dropdown.ClearOptions();
-  std::vector<Engine::DropdownOption> options;
-  for (const ResolutionDropdownItem& item : ResolutionsList) options.push_back(item.ToOption());
-  dropdown.AddOptions(options);
-  _dropdownListener.Listen(dropdown, *this, [this](int index) { SetValue(index); });
-}
-
-void ResolutionDropdown::onEnable() { RequiredDropdown().SetValue(GetValue()); }
-
-void ResolutionDropdown::onDestroy() { _dropdownListener.Stop(); }
-
-Engine::Dropdown& ResolutionDropdown::RequiredDropdown() const {
-  if (!CachedDropdown)
-    throw Engine::NullReferenceError(std::string(Exceptions::SettingsWidgetMissing) + GetSceneObject().Name());
-  return *CachedDropdown;
+  return FirstIndexWhere([screen](const ResolutionDropdownItem& item) { return HasSize(item, screen); });
 }
 
 }  // namespace TheGame::UI

@@ -5,29 +5,30 @@
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/dropdown_option.h"
-#include "gameplay/ui/i_settings_control.h"
-#include "gameplay/ui/value_changed_listener.h"
+#include "gameplay/ui/settings_dropdown.h"
 
 namespace TheGame::UI {
+
+/// One screen size offered by a ResolutionDropdown.
+struct ResolutionItem {
+  int Width = 0;
+  int Height = 0;
+  std::string Text;
+  /// The option's picture; none for no picture.
+  Engine::Ref<Engine::Object> Image;
+
+  Engine::DropdownOption ToOption() const { return {Text, Image}; }
+};
 
 /// Lets the player pick a screen resolution from a fixed list with the dropdown on its scene
 /// object; the value is the index of the chosen item. The choice is applied to the screen at once
 /// and keeps the full-screen state; it is not part of the settings file. The options are built from
 /// `ResolutionsList` once, at creation. Needs a Dropdown on the same object.
-class ResolutionDropdown : public Engine::Component, public ISettingsControl<int> {
+class ResolutionDropdown : public SettingsDropdown<ResolutionItem> {
  public:
-  struct ResolutionDropdownItem {
-    int Width = 0;
-    int Height = 0;
-    std::string Text;
-    /// The option's picture; none for no picture.
-    Engine::Ref<Engine::Object> Image;
-
-    Engine::DropdownOption ToOption() const { return {Text, Image}; }
-  };
+  using ResolutionDropdownItem = ResolutionItem;
 
   std::vector<ResolutionDropdownItem> ResolutionsList;
   /// The dropdown filled and listened to; taken from the scene object at creation when unset.
@@ -42,17 +43,10 @@ class ResolutionDropdown : public Engine::Component, public ISettingsControl<int
   /// The first item of the screen's current size; 0 when no item has it.
   int GetValue() override;
 
- protected:
-  void onReset() override;
-  /// Throws NullReferenceError without a dropdown.
-  void onCreate() override;
-  void onEnable() override;
-  void onDestroy() override;
-
  private:
-  Engine::Dropdown& RequiredDropdown() const;
-
-  ValueChangedListener<Engine::Dropdown, int> _dropdownListener;
+  Engine::Ref<Engine::Dropdown>& CachedWidget() override { return CachedDropdown; }
+  std::vector<ResolutionDropdownItem>& Items() override { return ResolutionsList; }
+  std::vector<ResolutionDropdownItem> DefaultItems() const override { return DefaultResolutions(); }
 };
 
 }  // namespace TheGame::UI

@@ -3,17 +3,15 @@
 #include <cstdint>
 
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
 #include "engine/ui/slider.h"
-#include "gameplay/ui/i_settings_control.h"
-#include "gameplay/ui/value_changed_listener.h"
+#include "gameplay/ui/settings_widget_binding.h"
 
 namespace TheGame::UI {
 
 /// Binds the slider on its scene object to one volume setting: the slider shows the setting each
 /// time this is enabled, and every value the slider takes is written to the setting at once (through
 /// the settings' volume clamp). Never saves the settings file. Needs a Slider on the same object.
-class SettingsSlider : public Engine::Component, public ISettingsControl<float> {
+class SettingsSlider : public SettingsWidgetBinding<Engine::Slider, float> {
  public:
   enum class SliderTargetOption : std::int32_t { MasterVolume = 0, MusicVolume = 1, SFXVolume = 2, VoiceVolume = 3 };
 
@@ -26,18 +24,9 @@ class SettingsSlider : public Engine::Component, public ISettingsControl<float> 
   /// Reads the settings file first when not loaded. Throws like SetValue.
   float GetValue() override;
 
- protected:
-  void onReset() override;
-  /// Throws NullReferenceError without a slider.
-  void onCreate() override;
-  void onEnable() override;
-  void onDestroy() override;
-
  private:
-  Engine::Slider& RequiredSlider() const;
-  [[noreturn]] void ThrowUnknownTarget() const;
-
-  ValueChangedListener<Engine::Slider, float> _sliderListener;
+  Engine::Ref<Engine::Slider>& CachedWidget() override { return CachedSlider; }
+  void Show(Engine::Slider& slider, float value) override { slider.SetValue(value); }
 };
 
 }  // namespace TheGame::UI

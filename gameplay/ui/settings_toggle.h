@@ -3,17 +3,15 @@
 #include <cstdint>
 
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
 #include "engine/ui/toggle.h"
-#include "gameplay/ui/i_settings_control.h"
-#include "gameplay/ui/value_changed_listener.h"
+#include "gameplay/ui/settings_widget_binding.h"
 
 namespace TheGame::UI {
 
 /// Binds the toggle on its scene object to one on/off setting: the toggle shows the setting each
 /// time this is enabled, and every state the toggle takes is written to the setting at once. Never
 /// saves the settings file. Needs a Toggle on the same object.
-class SettingsToggle : public Engine::Component, public ISettingsControl<bool> {
+class SettingsToggle : public SettingsWidgetBinding<Engine::Toggle, bool> {
  public:
   enum class ToggleTargetOption : std::int32_t { ShowFPS = 0, AnimMenus = 1, Postprocessing = 2 };
 
@@ -26,18 +24,9 @@ class SettingsToggle : public Engine::Component, public ISettingsControl<bool> {
   /// Reads the settings file first when not loaded. Throws like SetValue.
   bool GetValue() override;
 
- protected:
-  void onReset() override;
-  /// Throws NullReferenceError without a toggle.
-  void onCreate() override;
-  void onEnable() override;
-  void onDestroy() override;
-
  private:
-  Engine::Toggle& RequiredToggle() const;
-  [[noreturn]] void ThrowUnknownTarget() const;
-
-  ValueChangedListener<Engine::Toggle, bool> _toggleListener;
+  Engine::Ref<Engine::Toggle>& CachedWidget() override { return CachedToggle; }
+  void Show(Engine::Toggle& toggle, bool value) override { toggle.SetIsOn(value); }
 };
 
 }  // namespace TheGame::UI
