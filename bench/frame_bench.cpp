@@ -1,8 +1,8 @@
 // One frame of a burning tower at 1280 x 720 under the offscreen GL driver: 10 floors of 10 fire
-// spots, every one burning with its flames playing, the game's lighting, a camera facing the facade
-// and the HUD over it. The simulation (everything a frame does but draw) and the rendering (every
-// camera, post-processing and the UI, up to the GPU finishing) are measured apart. "particles" is
-// the number of live flame particles drawn.
+// spots, every one burning with its flames playing, the game's lighting and post-processing, a
+// camera facing the facade and the HUD over it. The simulation (everything a frame does but draw)
+// and the rendering (every camera, post-processing and the UI, up to the GPU finishing) are
+// measured apart. "particles" is the number of live flame particles drawn.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -12,6 +12,7 @@
 
 #include "content/game_registration.h"
 #include "content/hud.h"
+#include "content/post_processing_look.h"
 #include "content/tower_template.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/object_search.h"
@@ -96,6 +97,7 @@ class Stage {
     cameraObject.GetTransform().SetLocalPosition({0, 17, -34});
     cameraObject.AddComponent<Engine::Camera>();
     cameraObject.AddComponent<Engine::CameraRenderSettings>();
+    Content::ApplyPostProcessingLook();
     Content::AddHud(scene);
   }
 

@@ -2,6 +2,7 @@
 
 #include "content/game_audio.h"
 #include "content/hud.h"
+#include "content/post_processing_look.h"
 #include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
@@ -9,7 +10,6 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/post_processing_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -30,21 +30,6 @@ void AddMainCamera(Engine::Scene& scene) {
   cameraObject.AddComponent<Engine::Camera>().SetFarClipPlane(400);
   auto& renderSettings = cameraObject.AddComponent<Engine::CameraRenderSettings>();
   cameraObject.AddComponent<TheGame::SetupPostProcessing>().Cameras.emplace_back(renderSettings);
-}
-
-/// The game's look after the scene is drawn: flames glow and the corners darken a little; the colours
-/// are authored for the screen, so no tone mapping.
-void SetUpPostProcessing() {
-  Engine::PostProcessingProfile profile;
-  profile.Enabled = true;
-  profile.Mapping = Engine::ToneMapping::None;
-  profile.Exposure = 1.0f;
-  profile.Bloom = true;
-  profile.BloomThreshold = 0.95f;
-  profile.BloomIntensity = 1.0f;
-  profile.Vignette = true;
-  profile.VignetteIntensity = 0.25f;
-  Engine::PostProcessingSettings::SetProfile(profile);
 }
 
 void AddStreet(Engine::Scene& scene) {
@@ -73,7 +58,7 @@ void BuildGameScene(Engine::Scene& scene) {
   auto& levels = scene.CreateObject("Level").AddComponent<TheGame::LevelManager>();
   levels.MainLigth = light;
   AddMainCamera(scene);
-  SetUpPostProcessing();
+  ApplyPostProcessingLook();
   AddStreet(scene);
   AddHud(scene);
   AddGameAudio(scene, gameplay);
