@@ -286,7 +286,8 @@ TEST_F(ApplicationSettingsBaseTest, AFileWithAWrongTypeIsRefusedWholeAndMovedAsi
   Watch(*Settings);
   for (const char* value : wrong) {
     Log.Clear();
-    const std::string bytes = std::string(Utf8Bom) + R"({"_language":5,"_sfxVolume":0.2,)" + value + "}";
+    const std::string bytes =
+        std::string(Utf8Bom).append(R"({"_language":5,"_sfxVolume":0.2,)").append(value).append("}");
     WriteFileBytes(File(), bytes);
 
     EXPECT_FALSE(Settings->LoadFromFile()) << value;

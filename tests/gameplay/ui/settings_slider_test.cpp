@@ -1,8 +1,8 @@
 #include "gameplay/ui/settings_slider.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/assets/asset_store.h"
@@ -36,7 +36,8 @@ class SettingsSliderTest : public UiTest::UiFixture {
   /// A slider authored inactive with its adapter, then brought to life.
   SettingsSlider& MakeSlider(Target target, float minValue = 0, float maxValue = 1) {
     const float y = 100 + 40 * static_cast<float>(_sliders++);
-    Engine::SceneObject& track = MakeImage(*Menu, "Slider" + std::to_string(_sliders), {100, y}, {200, 20}).GetSceneObject();
+    Engine::SceneObject& track =
+        MakeImage(*Menu, "Slider" + std::to_string(_sliders), {100, y}, {200, 20}).GetSceneObject();
     track.SetActive(false);
     Engine::Slider& slider = track.AddComponent<Engine::Slider>();
     slider.SetMinValue(minValue);
@@ -136,7 +137,7 @@ TEST_F(SettingsSliderTest, ReopeningTheMenuShowsVolumesChangedElsewhere) {
 
 TEST_F(SettingsSliderTest, TheFirstShownValueComesFromTheSettingsFile) {
   TestSupport::WriteFileBytes(DataFolder() / "settings.txt",
-                              std::string(TestSupport::Utf8Bom) + R"({"_musicVolume":0.3})");
+                              std::string(TestSupport::Utf8Bom).append(R"({"_musicVolume":0.3})"));
   SettingsSlider& adapter = MakeSlider(Target::MusicVolume);
   EXPECT_FLOAT_EQ(Shown(adapter), 0.3f);
   EXPECT_TRUE(Settings->IsLoaded());
