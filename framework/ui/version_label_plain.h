@@ -1,26 +1,11 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/ref.h"
-#include "framework/ui/i_plain_text_holder.h"
+#include "framework/ui/label_bound_text.h"
 #include "framework/ui/version_label.h"
 
 namespace Orvane::UI {
 
 /// VersionLabel over the basic label on the same scene object.
-class VersionLabelPlain final : public VersionLabel, public IPlainTextHolder {
- public:
-  VersionLabelPlain() = default;
-  VersionLabelPlain(const VersionLabelPlain&) = default;
-
-  Engine::Text* CachedText() const override { return _cachedText.Get(); }
-  void SetCachedText(Engine::Text* label) override { _cachedText = label; }
-  std::string Text() const override;
-  void SetText(std::string text) override;
-
- private:
-  Engine::Ref<Engine::Text> _cachedText;
-};
+class VersionLabelPlain final : public PlainLabelText<VersionLabel> {};
 
 }  // namespace Orvane::UI
