@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/math/color.h"
 
 namespace TheGame {
 class Placeable;
@@ -11,7 +14,14 @@ class SceneObject;
 
 namespace Content {
 
-/// The shape of one burning tower.
+/// Where a victim waits for help: in front of which window bay of which floor.
+struct VictimPlacement {
+  int Floor = 0;
+  int Bay = 0;
+};
+
+/// One burning tower: its shape, its look, and how its fire behaves. The towers of the game are
+/// the entries of "towers.json".
 struct TowerPlan {
   std::string Name;
   int FloorCount = 4;
@@ -23,6 +33,16 @@ struct TowerPlan {
   /// Chance that a place point gets a fire spot; the top floor always gets one on every point, so
   /// that a fire left alone can reach it.
   float PlaceProbability = 0.6f;
+  /// The spread's pace: both timers last max(MinTimeToActivate, AddTimePerPoint x burning points).
+  float MinTimeToActivate = 8.0f;
+  float AddTimePerPoint = 0.4f;
+  /// "Homes" (plaster, balconies, curtains) or "Offices" (glass bands, steel mullions).
+  std::string Style = "Homes";
+  Engine::Color WallColor{0.72f, 0.66f, 0.58f, 1};
+  Engine::Color TrimColor{0.9f, 0.88f, 0.84f, 1};
+  Engine::Color GlassColor{0.25f, 0.35f, 0.45f, 1};
+  /// People waiting at the windows; only on floors that do not burn from the start.
+  std::vector<VictimPlacement> Victims;
 };
 
 /// Makes a location template: a root with a `Building` whose floors are stacked children, each
