@@ -4,6 +4,7 @@
 #include "content/fire_spot_template.h"
 #include "content/sounds/game_mixer.h"
 #include "content/sounds/game_sounds.h"
+#include "content/tower_plans.h"
 #include "content/tower_template.h"
 #include "engine/assets/asset_store.h"
 #include "engine/render/material.h"
@@ -25,6 +26,8 @@ void CreateSkies() {
       {"Day Sky", {0.36f, 0.58f, 0.9f, 1}, {0.78f, 0.86f, 0.95f, 1}},
       {"Dusk Sky", {0.3f, 0.24f, 0.42f, 1}, {0.96f, 0.58f, 0.36f, 1}},
       {"Night Sky", {0.02f, 0.03f, 0.08f, 1}, {0.12f, 0.14f, 0.24f, 1}},
+      {"Overcast Sky", {0.46f, 0.5f, 0.56f, 1}, {0.7f, 0.72f, 0.75f, 1}},
+      {"Dawn Sky", {0.28f, 0.34f, 0.58f, 1}, {0.98f, 0.72f, 0.6f, 1}},
   };
   for (const Sky& sky : skies) {
     auto& material = Engine::AssetStore::Create<Engine::Material>(sky.Name, "Sky/Gradient");
@@ -33,13 +36,10 @@ void CreateSkies() {
   }
 }
 
+/// One location template per tower of "towers.json", each with its own fire spots.
 void CreateLocations() {
   const TheGame::Placeable& fireSpot = CreateFireSpotTemplate();
-  CreateTowerTemplate({.Name = "Low Rise", .FloorCount = 4, .PointsPerFloor = 4, .LastActivatedFloor = 0}, fireSpot);
-  CreateTowerTemplate({.Name = "Office Block", .FloorCount = 6, .PointsPerFloor = 5, .LastActivatedFloor = 1},
-                      fireSpot);
-  CreateTowerTemplate({.Name = "High Rise", .FloorCount = 8, .PointsPerFloor = 6, .LastActivatedFloor = 1},
-                      fireSpot);
+  for (const TowerPlan& plan : ReadTowerPlans(ReadContentFile("towers.json"))) CreateTowerTemplate(plan, fireSpot);
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ TheGame::BuildingFloor& AddFloor(Engine::SceneObject& buildingObject, const Towe
   floorObject.SetLayer(BuildingLayer);
   floorObject.GetTransform().SetLocalPosition({0, plan.FloorHeight * static_cast<float>(index), 0});
   auto& floor = floorObject.AddComponent<TheGame::BuildingFloor>();
-  const bool topFloor = index == plan.FloorCount - 1;
-  floor.PlaceProbability = topFloor ? 1.0f : plan.PlaceProbability;
+  // The floors that burn from the start and the top floor get a fire spot on every point: play
+  // starts with fire to fight, and a fire left alone always has somewhere to climb to.
+  const bool everyPoint = index <= plan.LastActivatedFloor || index == plan.FloorCount - 1;
+  floor.PlaceProbability = everyPoint ? 1.0f : plan.PlaceProbability;
   floor.Placeables.emplace_back(fireSpot);
   AddPlacePoints(floor, plan);
   return floor;
@@ -50,6 +52,8 @@ Engine::SceneObject& CreateTowerTemplate(const TowerPlan& plan, const TheGame::P
   Engine::SceneObject& buildingObject = root.CreateChild("Building");
   auto& building = buildingObject.AddComponent<TheGame::Building>();
   building.LastActivatedFloor = plan.LastActivatedFloor;
+  building.MinTimeToActivate = plan.MinTimeToActivate;
+  building.AddTimePerPoint = plan.AddTimePerPoint;
   WireSpreadTimers(building);
   for (int index = 0; index < plan.FloorCount; ++index) {
     building.Floors.emplace_back(AddFloor(buildingObject, plan, index, fireSpot));

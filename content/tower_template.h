@@ -30,12 +30,16 @@ struct TowerPlan {
   float Width = 12.0f;
   /// Floors 0 .. this one burn from the start.
   int LastActivatedFloor = 0;
-  /// Chance that a place point gets a fire spot; the top floor always gets one on every point, so
-  /// that a fire left alone can reach it.
+  /// Chance that a place point gets a fire spot; the floors burning from the start and the top
+  /// floor always get one on every point.
   float PlaceProbability = 0.6f;
   /// The spread's pace: both timers last max(MinTimeToActivate, AddTimePerPoint x burning points).
   float MinTimeToActivate = 8.0f;
   float AddTimePerPoint = 0.4f;
+  /// The fire spots' health, as a multiple of the standard fire's, and the seconds between two
+  /// growth steps of a fire left alone.
+  float FireHealth = 1.0f;
+  float FireGrowthSeconds = 7.0f;
   /// "Homes" (plaster, balconies, curtains) or "Offices" (glass bands, steel mullions).
   std::string Style = "Homes";
   Engine::Color WallColor{0.72f, 0.66f, 0.58f, 1};
