@@ -37,6 +37,15 @@ std::optional<Engine::Vector2Int> ParseResolution(std::string_view text) {
   return Engine::Vector2Int{*width, *height};
 }
 
+/// A seed: digits only, within 32 bits.
+std::optional<std::uint32_t> ParseSeed(std::string_view text) {
+  std::uint32_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [rest, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || rest != end) return std::nullopt;
+  return value;
+}
+
 std::string BadResolution(const std::string& text) {
   return "--resolution needs WIDTHxHEIGHT in whole pixels from 1 to " + std::to_string(MaxWindowSide) +
          ", such as 1280x720, not '" + text + "'";
@@ -78,6 +87,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       const std::string* file = value();
       if (file == nullptr || file->empty()) return {std::nullopt, "--screenshot needs a file name"};
       options.Screenshot = std::filesystem::path(*file);
+    } else if (argument == "--autoplay") {
+      options.Autoplay = true;
+    } else if (argument == "--seed") {
+      const std::string* seed = value();
+      if (seed == nullptr) return {std::nullopt, "--seed needs a number"};
+      options.Seed = ParseSeed(*seed);
+      if (!options.Seed) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + *seed + "'"};
     } else {
       return {std::nullopt, "unknown option '" + argument + "' (try --help)"};
     }
@@ -101,6 +117,9 @@ std::string HelpText(const std::string& programName) {
          "                      without a display the frames are drawn offscreen, 1/60 s apart\n"
          "  --data-dir DIR      keep settings and progress in DIR (default: $XDG_DATA_HOME/towerblaze;\n"
          "                      the environment variable TOWERBLAZE_DATA_DIR does the same)\n"
+         "  --autoplay          let the pilot play, through the same input a player gives; with\n"
+         "                      --headless it prints one line per level played\n"
+         "  --seed N            seed the random generator, so that a run repeats exactly\n"
          "  --version           print the version and exit\n"
          "  -h, --help          print this help and exit\n";
 }

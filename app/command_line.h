@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct CommandLine {
   std::optional<std::filesystem::path> DataDir;
   /// Where to write the last frame as a PNG.
   std::optional<std::filesystem::path> Screenshot;
+  /// Let the pilot play, through the same input a player gives.
+  bool Autoplay = false;
+  /// Seeds the shared random generator, so that a run repeats exactly.
+  std::optional<std::uint32_t> Seed;
 };
 
 struct ParseResult {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "app/autoplay_pilot.h"
 #include "app/game_start.h"
 #include "app/windowed_game.h"
 #include "engine/core/log.h"
@@ -17,10 +18,19 @@ constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
 
 int RunHeadless(const CommandLine& options) {
   Engine::Runtime runtime;
-  if (!StartGame(runtime)) return 1;
+  if (!StartGame(runtime, options)) return 1;
+  std::optional<AutoplayPilot> pilot;
+  if (options.Autoplay) pilot.emplace();
   const int frames = options.Frames.value_or(600);
-  for (int frame = 0; frame < frames; ++frame) runtime.Tick(HeadlessFrameSeconds);
+  for (int frame = 0; frame < frames; ++frame) {
+    if (pilot) pilot->BeforeFrame();
+    runtime.Tick(HeadlessFrameSeconds);
+  }
   Engine::Log::Info("Ran " + std::to_string(frames) + " frames headless.");
+  if (pilot) {
+    Engine::Log::Info("The pilot won " + std::to_string(pilot->LevelsWon()) + " and lost " +
+                      std::to_string(pilot->LevelsLost()) + " levels.");
+  }
   return 0;
 }
 

@@ -1,13 +1,17 @@
 #include "app/game_start.h"
 
+#include "app/command_line.h"
+
 #include "content/game_registration.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_manager.h"
 
 namespace App {
 
-bool StartGame(Engine::Runtime& runtime) {
+bool StartGame(Engine::Runtime& runtime, const CommandLine& options) {
+  if (options.Seed) Engine::Random::Seed(*options.Seed);
   Content::RegisterGame(runtime);
   if (!runtime.RunStartup()) {
     Engine::Log::Error("The game could not start: see the errors above.");

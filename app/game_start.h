@@ -5,9 +5,11 @@ class Runtime;
 }
 
 namespace App {
+struct CommandLine;
 
-/// Registers the game with the runtime, runs its start-up and loads the first scene. Returns false,
-/// after logging why, when the start-up failed and the game must not run.
-bool StartGame(Engine::Runtime& runtime);
+/// Seeds the random generator when asked, registers the game with the runtime, runs its start-up
+/// and loads the first scene. Returns false, after logging why, when the start-up failed and the
+/// game must not run.
+bool StartGame(Engine::Runtime& runtime, const CommandLine& options);
 
 }  // namespace App

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autoplay_pilot.h"
 #include "app/frame_pacer.h"
 #include "app/game_start.h"
 #include "engine/audio/audio_system.h"
@@ -77,11 +78,14 @@ std::optional<int> FrameLimit(const Engine::GlWindow& window, const CommandLine&
 /// Runs the frames; returns the exit status.
 int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandLine& options) {
   Engine::EventPump pump(window);
+  std::optional<AutoplayPilot> pilot;
+  if (options.Autoplay) pilot.emplace();
   FramePacer pacer(PacingFor(window));
   const std::optional<int> frames = FrameLimit(window, options);
   const int lastFrame = frames.value_or(0) - 1;
   for (int frame = 0; !frames || frame <= lastFrame; ++frame) {
     if (!pump.Pump()) break;
+    if (pilot) pilot->BeforeFrame();
     runtime.Tick(pacer.NextStepSeconds());  // draws the frame through the render system
     if (options.Screenshot && frame == lastFrame) {
       std::string error;
@@ -111,7 +115,7 @@ int RunWindowed(const CommandLine& options) {
   Engine::Runtime runtime;
   Engine::GlRenderSystem renderSystem;
   const SystemRegistration rendering(runtime, renderSystem);
-  if (!StartGame(runtime)) return 1;
+  if (!StartGame(runtime, options)) return 1;
   return RunFrames(*window, runtime, options);
 }
 

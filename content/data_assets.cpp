@@ -54,7 +54,7 @@ void LoadDataAssets() {
       .ApplyShippedValues(ReadContentFile("settings.json"));
   Engine::AssetStore::Create<TheGame::PersistentDataStorage>("Progress")
       .ApplyShippedValues(ReadContentFile("progress.json"));
-  Engine::AssetStore::Create<Orvane::Localization>("Interface Texts").ReadContent(ReadContentFile("localization.json"));
+  Engine::AssetStore::Create<Orvane::Localization>(InterfaceTextsName).ReadContent(ReadContentFile("localization.json"));
 }
 
 }  // namespace Content

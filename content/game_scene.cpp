@@ -1,8 +1,15 @@
 #include "content/game_scene.h"
 
 #include "content/game_audio.h"
-#include "content/hud.h"
+#include "content/play_controls.h"
 #include "content/post_processing_look.h"
+#include "content/ui/defeat_screen.h"
+#include "content/ui/hud_screen.h"
+#include "content/ui/pause_screen.h"
+#include "content/ui/start_screen.h"
+#include "content/ui/touch_controls_screen.h"
+#include "content/ui/victory_screen.h"
+#include "content/weapon_rig.h"
 #include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
@@ -14,22 +21,32 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_module.h"
+#include "gameplay/fire_control.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/level_manager.h"
+#include "gameplay/mouse_look.h"
 #include "gameplay/setup_post_processing.h"
+#include "gameplay/tower_framing.h"
 
 namespace Content {
 namespace {
 
-/// The player's view: from the street in front of the tower, looking up at its facade.
-void AddMainCamera(Engine::Scene& scene) {
+/// Where the weapon stands: on the street, in front of the tower's middle.
+constexpr Engine::Vector3 WeaponPivot{0, 1.2f, -15};
+
+/// The player's view: from the street behind the weapon, framing the whole tower.
+void AddMainCamera(Engine::Scene& scene, const WeaponRig& rig) {
   Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
   cameraObject.SetTag(Engine::Camera::MainCameraTag);
-  cameraObject.GetTransform().SetLocalPosition({0, 7, -21});
-  cameraObject.GetTransform().SetLocalRotation(Engine::Euler({-8, 0, 0}));
-  cameraObject.AddComponent<Engine::Camera>().SetFarClipPlane(400);
+  auto& camera = cameraObject.AddComponent<Engine::Camera>();
+  camera.SetFarClipPlane(400);
+  camera.SetFieldOfView(55);
   auto& renderSettings = cameraObject.AddComponent<Engine::CameraRenderSettings>();
   cameraObject.AddComponent<TheGame::SetupPostProcessing>().Cameras.emplace_back(renderSettings);
+  cameraObject.AddComponent<TheGame::TowerFraming>().Weapon = rig.Look->GetSceneObject().GetTransform();
 }
 
 void AddStreet(Engine::Scene& scene) {
@@ -45,10 +62,35 @@ void AddStreet(Engine::Scene& scene) {
   renderer.SetSharedMaterial(asphalt);
 }
 
+/// A paused game stops its clock: fires, spread timers, the weapon and the people wait.
+void StopTimeWhilePaused(TheGame::GameplayManager& gameplay) {
+  Engine::Time::SetScale(1);
+  gameplay.OnPause.Bind(gameplay, [](TheGame::GameplayManager&) { Engine::Time::SetScale(0); });
+  gameplay.OnUnpause.Bind(gameplay, [](TheGame::GameplayManager&) { Engine::Time::SetScale(1); });
+}
+
+void AddEventSystem(Engine::Scene& scene) {
+  Engine::SceneObject& events = scene.CreateObject("Event System");
+  events.AddComponent<Engine::EventSystem>();
+  events.AddComponent<Engine::InputModule>();
+}
+
+void AddScreens(Engine::Scene& scene, TheGame::GameplayManager& gameplay, TheGame::LevelManager& levels,
+                const WeaponRig& rig) {
+  AddEventSystem(scene);
+  rig.Look->TouchField = AddTouchControlsScreen(scene, *rig.Fire);
+  AddHudScreen(scene, gameplay);
+  AddStartScreen(scene, gameplay);
+  AddVictoryScreen(scene, gameplay, levels);
+  AddDefeatScreen(scene, gameplay);
+  AddPauseScreen(scene, gameplay);
+}
+
 }  // namespace
 
 void BuildGameScene(Engine::Scene& scene) {
   auto& gameplay = scene.CreateObject("Gameplay").AddComponent<TheGame::GameplayManager>();
+  StopTimeWhilePaused(gameplay);
 
   Engine::SceneObject& lightObject = scene.CreateObject("Main Light");
   lightObject.GetTransform().SetLocalRotation(Engine::Euler({50, -30, 0}));
@@ -57,10 +99,12 @@ void BuildGameScene(Engine::Scene& scene) {
 
   auto& levels = scene.CreateObject("Level").AddComponent<TheGame::LevelManager>();
   levels.MainLigth = light;
-  AddMainCamera(scene);
-  ApplyPostProcessingLook();
   AddStreet(scene);
-  AddHud(scene);
+  const WeaponRig rig = AddWeaponRig(scene, WeaponPivot);
+  AddMainCamera(scene, rig);
+  ApplyPostProcessingLook();
+  AddPlayControls(scene, gameplay, *rig.Look, *rig.Fire);
+  AddScreens(scene, gameplay, levels, rig);
   AddGameAudio(scene, gameplay);
 }
 

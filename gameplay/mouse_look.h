@@ -24,6 +24,10 @@ class MouseLook : public Engine::Component {
   float MaximumY = 60.0f;
   Engine::Ref<UI::FixedTouchField> TouchField;
 
+  /// Turns as a drag of `movement` screen pixels on the touch field would; keys and sticks aim
+  /// through it too.
+  void Turn(Engine::Vector2 movement);
+
  protected:
   void onStart() override;
   void onFrame() override;
@@ -33,7 +37,6 @@ class MouseLook : public Engine::Component {
   static float ClampAngle(float angle, float min, float max);
   /// Logs the missing touch field once per component life.
   void ReportMissingTouchField();
-  void Turn(Engine::Vector2 movement);
 
   float _rotationX = 0.0f;
   float _rotationY = 0.0f;

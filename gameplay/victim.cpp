@@ -53,7 +53,10 @@ void Victim::NewAnimationVariant() {
                        Engine::Random::Range(AnimationVariants.Min, AnimationVariants.Max));
 }
 
-void Victim::TurnOnRagdoll() { VictimBody::TurnOnRagdoll(CachedAnimator, RagdollRigidbodies); }
+void Victim::TurnOnRagdoll() {
+  _isRagdoll = true;
+  VictimBody::TurnOnRagdoll(CachedAnimator, RagdollRigidbodies);
+}
 
 void Victim::Explode() {
   for (const Engine::Ref<Engine::RigidBody>& body : RagdollRigidbodies) {

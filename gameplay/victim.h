@@ -47,6 +47,8 @@ class Victim : public Engine::Component {
   void NewAnimationVariant();
   /// Disables the animator, then lets physics move every ragdoll body. There is no way back.
   void TurnOnRagdoll();
+  /// Whether `TurnOnRagdoll` ran: the person has fallen to the fire.
+  bool IsRagdoll() const { return _isRagdoll; }
   /// Blasts every ragdoll body, in order, away from the floor's explosion point, read anew for each
   /// body; adds force every time it runs. Logs an error line and stops when there is no point.
   void Explode();
@@ -73,6 +75,7 @@ class Victim : public Engine::Component {
 
   Engine::Ref<BuildingFloor> _ownerFloor;
   FloorRelay _killRelay;
+  bool _isRagdoll = false;
 };
 
 /// The steps of a person figure that `Victim` and `VictimCopy` share.

@@ -83,12 +83,15 @@ bool SdlEventTranslator::Translate(const SDL_Event& event, const WindowMetrics& 
     case SDL_KEYUP:
       TranslateKey(event.key);
       break;
+    // SDL also reports every touch as a mouse; the fingers come through on their own below.
     case SDL_MOUSEMOTION:
-      InputSources::MoveMouse(MouseToScreen(event.motion.x, event.motion.y, window));
+      if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        InputSources::MoveMouse(MouseToScreen(event.motion.x, event.motion.y, window));
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      TranslateMouseButton(event.button, window);
+      if (event.button.which != SDL_TOUCH_MOUSEID) TranslateMouseButton(event.button, window);
       break;
     case SDL_MOUSEWHEEL:
       TranslateWheel(event.wheel);
