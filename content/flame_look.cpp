@@ -54,16 +54,16 @@ void ShapeCore(Engine::ParticleSystem& core, FlameShape shape) {
   Engine::ParticleMainModule& main = core.Main();
   main.StartLifetime = Engine::MinMaxFloat::Between(0.3f, 0.55f);
   main.StartSpeed = Engine::MinMaxFloat::Between(0.7f * shape.Height, 1.1f * shape.Height);
-  main.StartSize = Engine::MinMaxFloat::Between(0.45f * shape.Width, 0.75f * shape.Width);
-  main.StartColor = Engine::MinMaxColor::Between({1, 0.95f, 0.75f, 0.85f}, {1, 0.8f, 0.45f, 0.75f});
+  main.StartSize = Engine::MinMaxFloat::Between(0.3f * shape.Width, 0.5f * shape.Width);
+  main.StartColor = Engine::MinMaxColor::Between({1, 0.9f, 0.6f, 0.7f}, {1, 0.75f, 0.35f, 0.55f});
   main.GravityModifier = -0.1f;
   main.MaxParticles = 60;
-  core.Emission().RateOverTime = 30 + 25 * shape.Width;
+  core.Emission().RateOverTime = 20 + 15 * shape.Width;
   core.Shape().Angle = 8;
   core.Shape().Radius = 0.28f * shape.Width;
   core.SizeOverLifetime().Size = Engine::AnimationCurve::Line(0, 1, 1, 0.45f);
   core.ColorOverLifetime().Color =
-      Engine::ColorGradient{{0, {1, 1, 0.85f, 0.9f}}, {0.4f, {1, 0.7f, 0.25f, 0.6f}}, {1, {1, 0.3f, 0.05f, 0}}};
+      Engine::ColorGradient{{0, {1, 0.92f, 0.6f, 0.75f}}, {0.4f, {1, 0.62f, 0.2f, 0.45f}}, {1, {1, 0.3f, 0.05f, 0}}};
 }
 
 /// The body of the flames: alpha-blended, so they keep their orange and red over a pale sky.

@@ -70,6 +70,7 @@ struct TowerMaterials {
         Stone(SharedMaterial("Plinth Stone", "Lit", {0.3f, 0.29f, 0.28f, 1})),
         Door(SharedMaterial("Door", "Lit", {0.2f, 0.13f, 0.08f, 1}, 0.3f)),
         Metal(SharedMaterial("Roof Metal", "Lit", {0.62f, 0.64f, 0.66f, 1}, 0.6f)),
+        Awning(SharedMaterial("Awning", "Lit", {0.42f, 0.12f, 0.1f, 1}, 0.2f)),
         Roof(SharedMaterial("Roof Felt", "Lit", {0.26f, 0.25f, 0.25f, 1})) {}
 
   Engine::Material& Wall;
@@ -81,6 +82,7 @@ struct TowerMaterials {
   Engine::Material& Stone;
   Engine::Material& Door;
   Engine::Material& Metal;
+  Engine::Material& Awning;
   Engine::Material& Roof;
 };
 
@@ -231,7 +233,7 @@ class TowerLookBuilder {
              _materials.Metal);
     const float canopy = FacadeGrid::WindowHead(_plan) + 0.05f;
     AddPiece(floor, "Canopy", {-HalfWidth() - 0.2f, canopy, -1.0f}, {HalfWidth() + 0.2f, canopy + 0.16f, 0},
-             _materials.Trim);
+             _style == Style::Homes ? _materials.Awning : _materials.Panel);
   }
 
   /// Homes: balconies with railings on a changing set of bays of the upper floors.

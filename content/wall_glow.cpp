@@ -42,13 +42,13 @@ float WallGlow::Strength() const {
 void WallGlow::onLateFrame() {
   if (!RendererRef) return;
   const float strength = Strength();
-  const float grown = 0.3f + 0.7f * strength;
+  const float grown = 0.1f + 0.9f * strength;
   Engine::Transform& transform = GetTransform();
   const Engine::Vector3 position = transform.LocalPosition();
   transform.SetLocalScale({FullSize.x * grown, FullSize.y * grown, 1});
   transform.SetLocalPosition({position.x, FullSize.y * grown * 0.45f, position.z});
   const float phase = transform.Position().x * 1.7f + transform.Position().y * 0.9f;
-  const float brightness = (0.55f + 0.45f * strength) * Flicker(Engine::Time::Seconds(), phase);
+  const float brightness = (0.7f + 0.5f * strength) * Flicker(Engine::Time::Seconds(), phase);
   _propertyBlock.SetColor(Engine::Material::BaseColor,
                           {FireLight.r * brightness, FireLight.g * brightness, FireLight.b * brightness, 1});
   RendererRef->SetPropertyBlock(_propertyBlock);

@@ -21,7 +21,7 @@ class WallGlow : public Engine::Component {
   Engine::Ref<TheGame::Fire> FireRef;
   Engine::Ref<Engine::MeshRenderer> RendererRef;
   /// The glow's width and height at the fire's strongest level; weaker levels draw it smaller.
-  Engine::Vector2 FullSize{5, 6};
+  Engine::Vector2 FullSize{3.6f, 6};
 
   /// The glow's share of its full size and brightness at the fire's current level, in (0, 1].
   float Strength() const;
