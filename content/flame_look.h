@@ -7,8 +7,17 @@ class SceneObject;
 
 namespace Content {
 
-/// Gives one fire level its flames: an additive particle system rising from the level's base, its
-/// size, rate and height following the level's size. The flames play while the level is on.
-Engine::ParticleSystem& AddFlames(Engine::SceneObject& level, float size);
+/// How big one fire level's flames are drawn, in world units: the width of their base and how
+/// high the tongues reach above it.
+struct FlameShape {
+  float Width = 1;
+  float Height = 1.5f;
+};
+
+/// Gives one fire level its flames, rising from `baseHeight` below the level's origin: a bright
+/// additive core (the system returned, which the fire plays and stops), orange-to-dark-red flame
+/// tongues that stay readable against a bright sky, rising embers and dark smoke puffs above. The
+/// other layers follow the core through `FlameLayers`.
+Engine::ParticleSystem& AddFlames(Engine::SceneObject& level, float baseHeight, FlameShape shape);
 
 }  // namespace Content
