@@ -31,7 +31,7 @@ Engine::Material& SharedMaterial(const std::string& name, Engine::Color color, f
 
 /// The engine's paint, metal, glass, rubber and lamps.
 struct EngineMaterials {
-  Engine::Material& Paint = SharedMaterial("Fire Engine Red", {0.75f, 0.05f, 0.04f, 1}, 0.65f);
+  Engine::Material& Paint = SharedMaterial("Fire Engine Red", {0.62f, 0.04f, 0.03f, 1}, 0.45f);
   Engine::Material& Chrome = SharedMaterial("Chrome", {0.78f, 0.8f, 0.84f, 1}, 0.9f);
   Engine::Material& Shutter = SharedMaterial("Shutter Aluminium", {0.6f, 0.62f, 0.64f, 1}, 0.6f);
   Engine::Material& Chassis = SharedMaterial("Chassis Grey", {0.16f, 0.16f, 0.17f, 1}, 0.3f);

@@ -45,8 +45,8 @@ Engine::Material& SharedMaterial(const std::string& name, Engine::Color color, f
 }
 
 struct StreetMaterials {
-  Engine::Material& Pavement = SharedMaterial("Paving", {0.62f, 0.6f, 0.57f, 1}, 0.2f);
-  Engine::Material& Kerb = SharedMaterial("Kerb Stone", {0.75f, 0.74f, 0.7f, 1}, 0.2f);
+  Engine::Material& Pavement = SharedMaterial("Paving", {0.33f, 0.32f, 0.31f, 1}, 0.2f);
+  Engine::Material& Kerb = SharedMaterial("Kerb Stone", {0.52f, 0.51f, 0.49f, 1}, 0.2f);
   Engine::Material& WhitePaint = SharedMaterial("Road Paint White", {0.9f, 0.9f, 0.86f, 1}, 0.2f);
   Engine::Material& YellowPaint = SharedMaterial("Road Paint Yellow", {0.95f, 0.75f, 0.1f, 1}, 0.2f);
   Engine::Material& LampPost = SharedMaterial("Lamp Post Green", {0.12f, 0.2f, 0.17f, 1}, 0.6f);

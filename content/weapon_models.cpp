@@ -136,12 +136,13 @@ void BuildFanNozzle(ModelParts& parts) {
 /// A long, thin chrome lance ahead of a small trigger gun with a pressure gauge.
 void BuildPressureLance(ModelParts& parts) {
   parts.Tube("Hose Coupling", -0.95f, -0.9f, 0.13f, parts.Rubber);
-  parts.Box("Trigger Gun", {-0.68f, 0.15f, 0}, {0.45f, 0.22f, 0.16f}, parts.Body);
+  parts.Box("Trigger Gun", {-0.66f, 0.16f, 0}, {0.5f, 0.26f, 0.2f}, parts.Body);
   parts.Box("Grip", {-0.78f, -0.12f, 0}, {0.14f, 0.4f, 0.14f}, parts.Rubber, 15);
   parts.Ball("Pressure Gauge", {-0.58f, 0.32f, 0}, 0.15f, parts.Trim);
-  parts.Tube("Lance", -0.45f, 1.86f, 0.07f, parts.Trim);
-  parts.Tube("Front Grip", 0.15f, 0.55f, 0.13f, parts.Rubber);
-  parts.Tube("Nozzle Tip", 1.86f, TipX, 0.11f, parts.Trim);
+  parts.Tube("Lance", -0.45f, 1.86f, 0.09f, parts.Trim);
+  parts.Tube("Front Grip", 0.15f, 0.6f, 0.16f, parts.Rubber);
+  parts.Tube("Lance Guard", 0.6f, 0.66f, 0.3f, parts.Body);
+  parts.Tube("Nozzle Tip", 1.86f, TipX, 0.14f, parts.Trim);
 }
 
 /// A heavy monitor on a turret ring, fed from its own tank, with a collared barrel.
