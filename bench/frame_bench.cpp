@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/fire_spot_template.h"
 #include "content/game_registration.h"
 #include "content/hud.h"
 #include "content/post_processing_look.h"
@@ -89,8 +90,7 @@ class Stage {
     Content::TowerPlan plan{.Name = "Bench Tower", .FloorCount = 10, .PointsPerFloor = 10};
     plan.PlaceProbability = 1;
     plan.LastActivatedFloor = plan.FloorCount - 1;
-    const auto* fireSpot = Engine::AssetStore::FindTemplate("Fire Spot")->GetComponent<TheGame::Placeable>();
-    Engine::Instantiate(Content::CreateTowerTemplate(plan, *fireSpot));
+    Engine::Instantiate(Content::CreateTowerTemplate(plan, Content::CreateFireSpotTemplate({.Name = "Bench Fire Spot"})));
 
     Engine::SceneObject& cameraObject = scene.CreateObject("Camera");
     cameraObject.SetTag(Engine::Camera::MainCameraTag);

@@ -36,10 +36,13 @@ void CreateSkies() {
   }
 }
 
-/// One location template per tower of "towers.json", each with its own fire spots.
+/// One location template per tower of "towers.json", each with fire spots of its own strength.
 void CreateLocations() {
-  const TheGame::Placeable& fireSpot = CreateFireSpotTemplate();
-  for (const TowerPlan& plan : ReadTowerPlans(ReadContentFile("towers.json"))) CreateTowerTemplate(plan, fireSpot);
+  for (const TowerPlan& plan : ReadTowerPlans(ReadContentFile("towers.json"))) {
+    const TheGame::Placeable& fireSpot = CreateFireSpotTemplate(
+        {.Name = plan.Name + " Fire Spot", .HealthScale = plan.FireHealth, .GrowthSeconds = plan.FireGrowthSeconds});
+    CreateTowerTemplate(plan, fireSpot);
+  }
 }
 
 }  // namespace

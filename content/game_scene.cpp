@@ -1,8 +1,10 @@
 #include "content/game_scene.h"
 
+#include "content/fire_engine.h"
 #include "content/game_audio.h"
 #include "content/play_controls.h"
 #include "content/post_processing_look.h"
+#include "content/street_props.h"
 #include "content/ui/defeat_screen.h"
 #include "content/ui/hud_screen.h"
 #include "content/ui/pause_screen.h"
@@ -24,7 +26,11 @@
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_module.h"
+#include "gameplay/building.h"
+#include "gameplay/building_floor.h"
 #include "gameplay/fire_control.h"
+#include "gameplay/game_data_library.h"
+#include "gameplay/persistent_data_storage.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/mouse_look.h"
@@ -34,8 +40,8 @@
 namespace Content {
 namespace {
 
-/// Where the weapon stands: on the street, in front of the tower's middle.
-constexpr Engine::Vector3 WeaponPivot{0, 1.2f, -15};
+/// Where the fire engine with the weapon on its turret parks: on the street, before the tower's middle.
+constexpr Engine::Vector3 FireEnginePlace{0, 0, -13.5f};
 
 /// The player's view: from the street behind the weapon, framing the whole tower.
 void AddMainCamera(Engine::Scene& scene, const WeaponRig& rig) {
@@ -60,6 +66,19 @@ void AddStreet(Engine::Scene& scene) {
     asphalt->SetColor("_BaseColor", {0.22f, 0.22f, 0.24f, 1});
   }
   renderer.SetSharedMaterial(asphalt);
+}
+
+/// How wide the tower of the level to be built is, from its first floor's place points.
+float CurrentTowerWidth() {
+  const auto& levels = TheGame::GameDataLibrary::Instance().Levels;
+  const int current = TheGame::PersistentDataStorage::Instance().CurrentLevel();
+  if (current < 0 || current >= static_cast<int>(levels.size()) || !levels[current].LocationTemplate) return 12;
+  const auto* building = levels[current].LocationTemplate->GetComponentInChildren<TheGame::Building>(true);
+  if (building == nullptr || building->Floors.empty() || !building->Floors[0]) return 12;
+  const auto& places = building->Floors[0]->Places;
+  if (places.size() < 2 || !places.front() || !places.back()) return 12;
+  const float spacing = places[1]->LocalPosition().x - places[0]->LocalPosition().x;
+  return places.back()->LocalPosition().x - places.front()->LocalPosition().x + spacing;
 }
 
 /// A paused game stops its clock: fires, spread timers, the weapon and the people wait.
@@ -100,7 +119,8 @@ void BuildGameScene(Engine::Scene& scene) {
   auto& levels = scene.CreateObject("Level").AddComponent<TheGame::LevelManager>();
   levels.MainLigth = light;
   AddStreet(scene);
-  const WeaponRig rig = AddWeaponRig(scene, WeaponPivot);
+  AddStreetProps(scene, CurrentTowerWidth());
+  const WeaponRig rig = AddWeaponRig(scene, AddFireEngine(scene, FireEnginePlace));
   AddMainCamera(scene, rig);
   ApplyPostProcessingLook();
   AddPlayControls(scene, gameplay, *rig.Look, *rig.Fire);

@@ -1,6 +1,10 @@
 #include "content/weapon_rig.h"
 
+#include "content/content_folder.h"
 #include "content/layers.h"
+#include "content/weapon_models.h"
+#include "content/weapon_skin_plan.h"
+#include "content/weapon_tuning.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/scene.h"
@@ -15,8 +19,6 @@
 namespace Content {
 namespace {
 
-/// Where the jet leaves the weapon, in the weapon's own frame (it points along +x).
-constexpr Engine::Vector3 Nozzle{1.6f, 0.2f, 0};
 /// The aim starts a little above the horizon, and turns within these limits from there.
 constexpr float StartPitch = 22.0f;
 
@@ -29,18 +31,28 @@ void ShapeLook(TheGame::MouseLook& look) {
   look.MaximumY = 78 - StartPitch;
 }
 
+/// One model per weapon of the shop, each shown while it is the chosen one, and the handling that
+/// goes with it.
+void AddSkins(Engine::SceneObject& weaponObject, TheGame::Weapon& gun, TheGame::Shooting::Damager& damager,
+              TheGame::Shooting::TrajectorySimulation& jet) {
+  auto& tuning = weaponObject.AddComponent<WeaponTuning>();
+  tuning.Plans = ReadWeaponSkinPlans(ReadContentFile("weapons.json"));
+  for (const WeaponSkinPlan& plan : tuning.Plans) gun.Skins.push_back({plan.Key, AddWeaponModel(weaponObject, plan)});
+  tuning.Gun = gun;
+  tuning.DamagerRef = damager;
+  tuning.Jet = jet;
+}
+
 TheGame::Weapon& AddWeapon(Engine::SceneObject& aim, WeaponRig& rig) {
   Engine::SceneObject& weaponObject = aim.CreateChild("Weapon");
   // The jet runs along the weapon's right axis; turned a quarter, that is the aim's forward.
   weaponObject.GetTransform().SetLocalRotation(Engine::Euler({0, -90, 0}));
   Engine::SceneObject& firePoint = weaponObject.CreateChild("Fire Point");
-  firePoint.GetTransform().SetLocalPosition(Nozzle);
+  firePoint.GetTransform().SetLocalPosition(NozzleTip);
 
   auto& jet = weaponObject.AddComponent<TheGame::Shooting::TrajectorySimulation>();
   jet.FirePoint = firePoint.GetTransform();
   jet.Mask = Engine::LayerMask::FromLayers({FireLayer, BuildingLayer});
-  jet.MaxSegmentCount = 40;
-  jet.FireStrength = 1300;
   auto& damager = weaponObject.AddComponent<TheGame::Shooting::Damager>();
   auto& gun = weaponObject.AddComponent<TheGame::Weapon>();
   gun.RaycasterRef = jet;
@@ -49,6 +61,7 @@ TheGame::Weapon& AddWeapon(Engine::SceneObject& aim, WeaponRig& rig) {
   gun.ShotTimer.Repeatable = true;
   gun.ShotTimer.OnComplete.Bind(gun, &TheGame::Weapon::TryShot);
   rig.Jet = &jet;
+  AddSkins(weaponObject, gun, damager, jet);
   return gun;
 }
 
