@@ -149,8 +149,7 @@ void OnlookerCrowd::Spawn() {
     transform.SetRotation(Facing(spot, Watched));
     transform.SetLocalScale(Engine::Vector3(1, 1, 1) * Engine::Random::Range(0.88f, 1.08f));
     Paint(onlooker.GetTransform().Find("Body")->GetSceneObject().GetComponent<Engine::MeshRenderer>(), Pick(Clothes));
-    Paint(onlooker.GetTransform().Find("Head")->GetSceneObject().GetComponent<Engine::MeshRenderer>(),
-          Pick(SkinTones));
+    Paint(onlooker.GetTransform().Find("Head")->GetSceneObject().GetComponent<Engine::MeshRenderer>(), Pick(SkinTones));
     _spots[unit] = spot;
     // Standing to begin with, each for its own while, so that the crowd never moves in step.
     _pauseLeft[unit] = Engine::Random::Range(0.0f, MaxPause);

@@ -88,8 +88,11 @@ Engine::AnimationClip& JumpAndWave() {
   constexpr float Length = 0.8f;
   return IdlePose()
       .Set(VictimLimbs::Pelvis, "LocalPosition.y",
-           Engine::AnimationCurve({{0, PelvisHeight}, {0.12f, PelvisHeight - 0.05f}, {0.32f, PelvisHeight + 0.2f},
-                                   {0.52f, PelvisHeight}, {Length, PelvisHeight}}))
+           Engine::AnimationCurve({{0, PelvisHeight},
+                                   {0.12f, PelvisHeight - 0.05f},
+                                   {0.32f, PelvisHeight + 0.2f},
+                                   {0.52f, PelvisHeight},
+                                   {Length, PelvisHeight}}))
       .Turn(VictimLimbs::LeftLeg, "x", Swing(Length, 0, -14, 1))
       .Turn(VictimLimbs::RightLeg, "x", Swing(Length, 0, -14, 1))
       .Turn(VictimLimbs::RightArm, "z", Swing(Length, 145, 190, 2))
@@ -115,8 +118,8 @@ Engine::AnimationClip& LeanAndBeckon() {
 void AddIdleState(Engine::AnimatorControllerLayer& layer, const char* name, Engine::AnimationClip& clip, int variant) {
   Engine::AnimatorState& state = layer.AddState(name, &clip);
   Engine::AnimatorStateTransition& toState = layer.AddAnyStateTransition(state);
-  toState.AddCondition(Engine::AnimatorConditionMode::Equals, std::string(TheGame::VictimBody::AnimationVariantParameter),
-                       static_cast<float>(variant));
+  toState.AddCondition(Engine::AnimatorConditionMode::Equals,
+                       std::string(TheGame::VictimBody::AnimationVariantParameter), static_cast<float>(variant));
   toState.SetDuration(BlendSeconds);
 }
 

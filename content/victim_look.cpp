@@ -84,8 +84,7 @@ Engine::Material& PersonMaterial() {
 VictimRenderers AddVictimMeshes(const VictimSkeleton& skeleton) {
   using Engine::BuiltinMesh;
   VictimRenderers renderers;
-  renderers.Trousers.emplace_back(
-      AddMesh(skeleton.Pelvis, "Hips", BuiltinMesh::Cube, {0, 0, 0}, {0.34f, 0.2f, 0.21f}));
+  renderers.Trousers.emplace_back(AddMesh(skeleton.Pelvis, "Hips", BuiltinMesh::Cube, {0, 0, 0}, {0.34f, 0.2f, 0.21f}));
   renderers.Shirt.emplace_back(
       AddMesh(skeleton.Torso, "Chest", BuiltinMesh::Cube, {0, 0.25f, 0}, {0.38f, 0.5f, 0.22f}));
   renderers.Skin.emplace_back(AddMesh(skeleton.Head, "Face", BuiltinMesh::Sphere, {0, 0.12f, 0}, {0.2f, 0.24f, 0.22f}));

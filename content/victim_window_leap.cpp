@@ -20,8 +20,7 @@ void VictimWindowLeap::Leap() {
     if (collider) collider->SetIsTrigger(true);
   }
   const Engine::Transform& figure = GetTransform();
-  const Engine::Vector3 push =
-      figure.TransformDirection({0, 0, -OutwardSpeed}) + Engine::Vector3(0, UpwardSpeed, 0);
+  const Engine::Vector3 push = figure.TransformDirection({0, 0, -OutwardSpeed}) + Engine::Vector3(0, UpwardSpeed, 0);
   for (const auto& body : Bodies) {
     if (body) body->AddForce(push, Engine::ForceMode::VelocityChange);
   }

@@ -21,9 +21,9 @@ class VictimWindowLeap : public Engine::Component {
   /// The ragdoll's bodies, which get the leap's push.
   std::vector<Engine::Ref<Engine::RigidBody>> Bodies;
   /// The push out of the window along the figure's front (-z), in metres per second.
-  float OutwardSpeed = 4.5f;
+  float OutwardSpeed = 3.0f;
   /// The push up, in metres per second, so that the body clears the sill.
-  float UpwardSpeed = 2.5f;
+  float UpwardSpeed = 2.0f;
   /// How far in front of the facade a collider turns solid again.
   float Clearance = 0.3f;
 

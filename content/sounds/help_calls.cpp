@@ -46,7 +46,8 @@ class Resonator {
   float Step(float input, double centre, double bandwidth) {
     const double radius = std::exp(-std::numbers::pi * bandwidth / Sounds::SampleRate);
     const double angle = 2.0 * std::numbers::pi * centre / Sounds::SampleRate;
-    const double output = (1.0 - radius) * input + 2.0 * radius * std::cos(angle) * _last - radius * radius * _beforeLast;
+    const double output =
+        (1.0 - radius) * input + 2.0 * radius * std::cos(angle) * _last - radius * radius * _beforeLast;
     _beforeLast = _last;
     _last = output;
     return static_cast<float>(output);
@@ -62,7 +63,8 @@ double Mix(double from, double to, double amount) { return from + (to - from) * 
 /// The call's pitch `progress` of the way through: up to the peak over the first third, then down.
 double PitchAt(const CallPlan& call, double progress) {
   constexpr double PeakAt = 0.35;
-  if (progress < PeakAt) return Mix(call.StartPitch, call.PeakPitch, std::sin(0.5 * std::numbers::pi * progress / PeakAt));
+  if (progress < PeakAt)
+    return Mix(call.StartPitch, call.PeakPitch, std::sin(0.5 * std::numbers::pi * progress / PeakAt));
   return Mix(call.PeakPitch, call.EndPitch, (progress - PeakAt) / (1.0 - PeakAt));
 }
 

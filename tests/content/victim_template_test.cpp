@@ -1,6 +1,8 @@
 // The game's victim at its window: its looks, its idles, its calls for help, and the blast that
 // throws it out onto the street when its floor catches fire.
 
+#include "content/victim_template.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include "content/victim_animation.h"
 #include "content/victim_look.h"
 #include "content/victim_ragdoll.h"
-#include "content/victim_template.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_mixer_group.h"
 #include "engine/audio/audio_source.h"
@@ -179,7 +180,8 @@ TEST_F(VictimTemplateTest, AFireOnItsFloorThrowsTheVictimOutOfTheWindowOntoTheSt
   float highest = 0;
   for (int frame = 0; frame < 200; ++frame) {
     Frames(1, Step);
-    for (Victim* victim : victims) highest = std::max(highest, Limb(*victim, Content::VictimLimbs::Pelvis).Position().y);
+    for (Victim* victim : victims)
+      highest = std::max(highest, Limb(*victim, Content::VictimLimbs::Pelvis).Position().y);
   }
 
   EXPECT_LT(highest, FloorBase + 5) << "thrown out, not into orbit";
