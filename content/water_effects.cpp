@@ -80,15 +80,20 @@ Engine::Texture2D& WetBlotch(const BlotchShape& shape) {
   return blotch;
 }
 
-/// Marks of the given blotches, the smaller ones drawn more often.
-Orvane::VFX::PaintDecal WetMarks(std::initializer_list<BlotchShape> shapes, float spread) {
+/// Marks of the given blotches, the smaller ones drawn more often. Only one drop hit in
+/// `hitsPerMark` leaves a mark (the others draw none), so that a wet patch builds up over seconds
+/// of spraying.
+Orvane::VFX::PaintDecal WetMarks(std::initializer_list<BlotchShape> shapes, float spread, float hitsPerMark) {
   Orvane::VFX::PaintDecal painter;
   painter.SpreadRadius = {spread, spread};
   float weight = 3;
+  float marks = 0;
   for (const BlotchShape& shape : shapes) {
     painter.Textures.Values.push_back({.Value = &WetBlotch(shape), .Weight = weight});
+    marks += weight;
     weight = std::max(1.0f, weight - 1);
   }
+  painter.Textures.Values.push_back({.Value = nullptr, .Weight = marks * (hitsPerMark - 1)});
   return painter;
 }
 
@@ -171,7 +176,7 @@ Orvane::VFX::VFXParticles& WaterSprayTemplate() {
   Orvane::VFX::VFXParticles& spray =
       CreateWaterEffect("Water Spray", Engine::LayerMask::FromLayers({FireLayer, BuildingLayer}));
   ShapeSpray(*spray.CachedParticleSystem);
-  spray.DecalPainter = WetMarks({{5, 0.4f}, {7, 2.1f}}, 0.12f);
+  spray.DecalPainter = WetMarks({{5, 0.4f}, {7, 2.1f}}, 0.12f, 4);
   return spray;
 }
 
@@ -179,7 +184,7 @@ Orvane::VFX::VFXParticles& WaterSplashTemplate() {
   if (auto* existing = FindEffect("Water Splash")) return *existing;
   Orvane::VFX::VFXParticles& splash = CreateWaterEffect("Water Splash", Engine::LayerMask::FromLayers({BuildingLayer}));
   ShapeSplash(*splash.CachedParticleSystem);
-  splash.DecalPainter = WetMarks({{9, 1.3f}, {13, 3.7f}, {18, 5.2f}}, 0.3f);
+  splash.DecalPainter = WetMarks({{9, 1.3f}, {13, 3.7f}, {18, 5.2f}}, 0.3f, 4);
   return splash;
 }
 

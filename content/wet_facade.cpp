@@ -79,6 +79,8 @@ void AddWindowMask(Engine::SceneObject& facade, const TowerPlan& plan) {
 void AddWetFacade(Engine::SceneObject& buildingObject, const TowerPlan& plan) {
   const float height = FacadeGrid::TowerHeight(plan);
   Engine::SceneObject& facade = buildingObject.CreateChild("Wet Facade");
+  // Set up while switched off, so that a canvas added to a live scene is created with its size.
+  facade.SetActive(false);
   facade.SetLayer(BuildingLayer);
   facade.GetTransform().SetLocalPosition({0, height * 0.5f, 0});
   facade.AddComponent<Engine::BoxCollider>().SetSize({plan.Width, height, SurfaceThickness});
@@ -95,6 +97,7 @@ void AddWetFacade(Engine::SceneObject& buildingObject, const TowerPlan& plan) {
   canvas.TargetSpriteRenderer = sprite;
 
   AddWindowMask(facade, plan);
+  facade.SetActive(true);
 }
 
 }  // namespace Content
