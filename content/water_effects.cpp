@@ -73,7 +73,7 @@ Engine::Texture2D& WetBlotch(const BlotchShape& shape) {
       const float rim =
           radius * (0.82f + 0.1f * std::sin(3 * angle + shape.Phase) + 0.06f * std::sin(5 * angle - 2 * shape.Phase));
       const float inside = std::clamp((rim - std::hypot(dx, dy)) / (0.35f * radius), 0.0f, 1.0f);
-      blotch.SetPixel(x, y, {0.14f, 0.18f, 0.24f, 0.42f * std::sqrt(inside)});
+      blotch.SetPixel(x, y, {0.05f, 0.08f, 0.13f, 0.32f * std::sqrt(inside)});
     }
   }
   blotch.Apply();

@@ -28,8 +28,8 @@ struct JetStrand {
 
 /// A wide, thin sheath of water round a narrow, bright core; both thin out and fade along the arc.
 constexpr JetStrand Strands[] = {
-    {"Jet Sheath", 0.22f, 0.08f, {0.72f, 0.85f, 1, 0.42f}, {0.78f, 0.88f, 1, 0.12f}},
-    {"Jet Core", 0.08f, 0.025f, {0.96f, 0.98f, 1, 0.9f}, {0.9f, 0.95f, 1, 0.35f}},
+    {"Jet Sheath", 0.3f, 0.12f, {0.72f, 0.85f, 1, 0.42f}, {0.78f, 0.88f, 1, 0.12f}},
+    {"Jet Core", 0.1f, 0.035f, {0.96f, 0.98f, 1, 0.9f}, {0.9f, 0.95f, 1, 0.35f}},
 };
 
 Engine::LineRenderer& AddStrand(Engine::SceneObject& jetObject, const JetStrand& strand, int order) {
