@@ -6,6 +6,8 @@
 #include "content/sounds/game_sounds.h"
 #include "content/tower_plans.h"
 #include "content/tower_template.h"
+#include "content/victim_template.h"
+#include "content/sounds/help_calls.h"
 #include "engine/assets/asset_store.h"
 #include "engine/render/material.h"
 #include "framework/localization.h"
@@ -38,10 +40,11 @@ void CreateSkies() {
 
 /// One location template per tower of "towers.json", each with fire spots of its own strength.
 void CreateLocations() {
+  const Engine::SceneObject& victim = CreateVictimTemplate();
   for (const TowerPlan& plan : ReadTowerPlans(ReadContentFile("towers.json"))) {
     const TheGame::Placeable& fireSpot = CreateFireSpotTemplate(
         {.Name = plan.Name + " Fire Spot", .HealthScale = plan.FireHealth, .GrowthSeconds = plan.FireGrowthSeconds});
-    CreateTowerTemplate(plan, fireSpot);
+    CreateTowerTemplate(plan, fireSpot, &victim);
   }
 }
 
@@ -51,6 +54,7 @@ void LoadDataAssets() {
   CreateSkies();
   CreateGameMixer();
   GameSounds::Create();
+  CreateHelpCallClips();
   CreateLocations();
   Engine::AssetStore::Create<TheGame::GameDataLibrary>("Game Data").ReadContent(ReadContentFile("game_data.json"));
   Engine::AssetStore::Create<TheGame::ApplicationSettings>("Settings")

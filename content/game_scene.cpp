@@ -2,9 +2,11 @@
 
 #include "content/fire_engine.h"
 #include "content/game_audio.h"
+#include "content/onlookers.h"
 #include "content/play_controls.h"
 #include "content/post_processing_look.h"
 #include "content/street_props.h"
+#include "content/water_effects.h"
 #include "content/ui/defeat_screen.h"
 #include "content/ui/hud_screen.h"
 #include "content/ui/pause_screen.h"
@@ -14,6 +16,7 @@
 #include "content/weapon_rig.h"
 #include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_render_settings.h"
 #include "engine/render/light.h"
@@ -42,6 +45,8 @@ namespace {
 
 /// Where the fire engine with the weapon on its turret parks: on the street, before the tower's middle.
 constexpr Engine::Vector3 FireEnginePlace{0, 0, -13.5f};
+/// People watching from across the street.
+constexpr int OnlookerCount = 300;
 
 /// The player's view: from the street behind the weapon, framing the whole tower.
 void AddMainCamera(Engine::Scene& scene, const WeaponRig& rig) {
@@ -66,6 +71,10 @@ void AddStreet(Engine::Scene& scene) {
     asphalt->SetColor("_BaseColor", {0.22f, 0.22f, 0.24f, 1});
   }
   renderer.SetSharedMaterial(asphalt);
+  // The ground people fall onto; the jet passes it by (its layers are the fires' and the building's).
+  auto& ground = street.CreateChild("Ground").AddComponent<Engine::BoxCollider>();
+  ground.GetTransform().SetLocalPosition({0, -0.5f, 0});
+  ground.SetSize({1, 1, 1});
 }
 
 /// How wide the tower of the level to be built is, from its first floor's place points.
@@ -120,6 +129,8 @@ void BuildGameScene(Engine::Scene& scene) {
   levels.MainLigth = light;
   AddStreet(scene);
   AddStreetProps(scene, CurrentTowerWidth());
+  AddOnlookers(scene, OnlookerCount);
+  AddWaterEffects(scene);
   const WeaponRig rig = AddWeaponRig(scene, AddFireEngine(scene, FireEnginePlace));
   AddMainCamera(scene, rig);
   ApplyPostProcessingLook();

@@ -1,8 +1,11 @@
 #include "content/tower_template.h"
 
+#include "content/facade_grid.h"
 #include "content/layers.h"
 #include "content/tower_look.h"
+#include "content/wet_facade.h"
 #include "engine/assets/asset_store.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/building.h"
@@ -45,9 +48,22 @@ void WireSpreadTimers(TheGame::Building& building) {
   building.NextPointTimer.OnComplete.Bind(building, &TheGame::Building::ActivateNearestPoints);
 }
 
+/// Where a victim stands in its floor: in the room just behind the window of its bay.
+constexpr float VictimDepth = 0.6f;
+constexpr float VictimFloorLift = 0.2f;
+
+void AddVictims(TheGame::Building& building, const TowerPlan& plan, const Engine::SceneObject& victim) {
+  for (const VictimPlacement& place : plan.Victims) {
+    Engine::Transform& floor = building.Floors[static_cast<std::size_t>(place.Floor)]->GetTransform();
+    Engine::SceneObject& person = Engine::Instantiate(victim, &floor);
+    person.GetTransform().SetLocalPosition({FacadeGrid::BayCentreX(plan, place.Bay), VictimFloorLift, VictimDepth});
+  }
+}
+
 }  // namespace
 
-Engine::SceneObject& CreateTowerTemplate(const TowerPlan& plan, const TheGame::Placeable& fireSpot) {
+Engine::SceneObject& CreateTowerTemplate(const TowerPlan& plan, const TheGame::Placeable& fireSpot,
+                                         const Engine::SceneObject* victim) {
   Engine::SceneObject& root = Engine::AssetStore::CreateTemplate(plan.Name);
   Engine::SceneObject& buildingObject = root.CreateChild("Building");
   auto& building = buildingObject.AddComponent<TheGame::Building>();
@@ -59,6 +75,8 @@ Engine::SceneObject& CreateTowerTemplate(const TowerPlan& plan, const TheGame::P
     building.Floors.emplace_back(AddFloor(buildingObject, plan, index, fireSpot));
   }
   AddTowerLook(buildingObject, plan);
+  AddWetFacade(buildingObject, plan);
+  if (victim != nullptr) AddVictims(building, plan, *victim);
   return root;
 }
 

@@ -52,7 +52,10 @@ struct TowerPlan {
 /// Makes a location template: a root with a `Building` whose floors are stacked children, each
 /// with its place points spread along the facade and the given fire spot as its only placeable.
 /// The building's two timers repeat: `NextFloorTimer` runs `ActivateNextFloor` and
-/// `NextPointTimer` runs `ActivateNearestPoints`.
-Engine::SceneObject& CreateTowerTemplate(const TowerPlan& plan, const TheGame::Placeable& fireSpot);
+/// `NextPointTimer` runs `ActivateNearestPoints`. With a victim template, the plan's victims wait
+/// behind their window bays (made after the building, so the floors burning from the start, which
+/// carry none, are lit before any victim listens).
+Engine::SceneObject& CreateTowerTemplate(const TowerPlan& plan, const TheGame::Placeable& fireSpot,
+                                         const Engine::SceneObject* victim = nullptr);
 
 }  // namespace Content

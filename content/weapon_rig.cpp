@@ -2,6 +2,7 @@
 
 #include "content/content_folder.h"
 #include "content/layers.h"
+#include "content/water_jet.h"
 #include "content/weapon_models.h"
 #include "content/weapon_skin_plan.h"
 #include "content/weapon_tuning.h"
@@ -62,6 +63,7 @@ TheGame::Weapon& AddWeapon(Engine::SceneObject& aim, WeaponRig& rig) {
   gun.ShotTimer.OnComplete.Bind(gun, &TheGame::Weapon::TryShot);
   rig.Jet = &jet;
   AddSkins(weaponObject, gun, damager, jet);
+  AddWaterJet(gun, jet);
   return gun;
 }
 
