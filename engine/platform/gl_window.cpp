@@ -3,15 +3,33 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/platform/video_drivers.h"
+
 namespace Engine {
 namespace {
 
 GlWindow* currentWindow = nullptr;
 unsigned contextGeneration = 0;
 
-/// Starts SDL's video once for the whole process, on the default driver or else the offscreen one,
-/// and loads the GL library with it. Both stay up until exit: reloading the driver with every window
-/// gains nothing, and a driver unloaded early leaves allocations that no tool can attribute.
+/// Starts SDL's video on the first driver of `VideoDriverOrder` that works. The order already
+/// takes SDL_VIDEODRIVER into account, so each choice overrides the variable.
+bool StartFirstVideoDriver(bool forceOffscreen) {
+  const EnvironmentReader environment = [](const char* name) { return std::getenv(name); };
+  for (const std::string& driver : VideoDriverOrder(environment, forceOffscreen)) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started) return true;
+  }
+  return false;
+}
+
+/// Starts SDL's video once for the whole process and loads the GL library with it. Both stay up
+/// until exit: reloading the driver with every window gains nothing, and a driver unloaded early
+/// leaves allocations that no tool can attribute.
 bool StartVideoOnce(bool forceOffscreen, bool& offscreen, std::string& error) {
   static bool started = false;
   static bool onOffscreenDriver = false;
@@ -19,14 +37,8 @@ bool StartVideoOnce(bool forceOffscreen, bool& offscreen, std::string& error) {
   static bool tried = false;
   if (!tried) {
     tried = true;
-    if (!forceOffscreen && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-      started = true;
-    } else {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-      started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
-      if (!started) failure = std::string("no video driver: ") + SDL_GetError();
-    }
+    started = StartFirstVideoDriver(forceOffscreen);
+    if (!started) failure = std::string("no video driver: ") + SDL_GetError();
     if (started) {
       onOffscreenDriver = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
       if (SDL_GL_LoadLibrary(nullptr) != 0) failure = std::string("no OpenGL library: ") + SDL_GetError();
