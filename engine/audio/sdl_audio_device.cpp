@@ -1,16 +1,29 @@
 #include "engine/audio/sdl_audio_device.h"
 
 #include <SDL2/SDL.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/audio/audio_engine.h"
 
 namespace Engine {
+namespace {
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// ALSA writes every failed step of opening a device (a machine without a sound card gives a
+/// dozen) straight to stderr. The reason that matters reaches SDL's error and so the game's own
+/// warning; the library's lines are dropped. SDL loads the same library, so the handler holds there.
+void SilenceAlsaErrors() { snd_lib_error_set_handler(&IgnoreAlsaError); }
+
+}  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioEngine& engine, std::string* error) {
   const auto fail = [&](const std::string& what) {
     if (error != nullptr) *error = what + ": " + SDL_GetError();
     return std::unique_ptr<SdlAudioDevice>();
   };
+  SilenceAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("SDL audio could not start");
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(engine));
   SDL_AudioSpec wanted{};

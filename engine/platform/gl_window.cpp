@@ -3,15 +3,33 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/platform/video_drivers.h"
+
 namespace Engine {
 namespace {
 
 GlWindow* currentWindow = nullptr;
 unsigned contextGeneration = 0;
 
-/// Starts SDL's video once for the whole process, on the default driver or else the offscreen one,
-/// and loads the GL library with it. Both stay up until exit: reloading the driver with every window
-/// gains nothing, and a driver unloaded early leaves allocations that no tool can attribute.
+/// Starts SDL's video on the first driver of `VideoDriverOrder` that works. The order already
+/// takes SDL_VIDEODRIVER into account, so each choice overrides the variable.
+bool StartFirstVideoDriver(bool forceOffscreen) {
+  const EnvironmentReader environment = [](const char* name) { return std::getenv(name); };
+  for (const std::string& driver : VideoDriverOrder(environment, forceOffscreen)) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started) return true;
+  }
+  return false;
+}
+
+/// Starts SDL's video once for the whole process and loads the GL library with it. Both stay up
+/// until exit: reloading the driver with every window gains nothing, and a driver unloaded early
+/// leaves allocations that no tool can attribute.
 bool StartVideoOnce(bool forceOffscreen, bool& offscreen, std::string& error) {
   static bool started = false;
   static bool onOffscreenDriver = false;
@@ -19,14 +37,8 @@ bool StartVideoOnce(bool forceOffscreen, bool& offscreen, std::string& error) {
   static bool tried = false;
   if (!tried) {
     tried = true;
-    if (!forceOffscreen && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-      started = true;
-    } else {
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-      started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
-      if (!started) failure = std::string("no video driver: ") + SDL_GetError();
-    }
+    started = StartFirstVideoDriver(forceOffscreen);
+    if (!started) failure = std::string("no video driver: ") + SDL_GetError();
     if (started) {
       onOffscreenDriver = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
       if (SDL_GL_LoadLibrary(nullptr) != 0) failure = std::string("no OpenGL library: ") + SDL_GetError();
@@ -50,9 +62,18 @@ void AskForCoreContext() {
 Uint32 WindowFlags(const GlWindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (options.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   return flags;
+}
+
+/// Puts the window over the whole of its display. A window manager makes a full-screen window cover
+/// the display by itself; where none runs, nobody would, and SDL would still take the window for
+/// the display's size, drawing past its edges.
+void CoverDisplay(SDL_Window* window) {
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds) != 0) return;
+  SDL_SetWindowPosition(window, bounds.x, bounds.y);
+  SDL_SetWindowSize(window, bounds.w, bounds.h);
 }
 
 }  // namespace
@@ -69,7 +90,9 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (context && epoxy_gl_version() >= 33) {
       SDL_GL_SetSwapInterval(options.VSync ? 1 : 0);
-      return std::unique_ptr<GlWindow>(new GlWindow(window, context, offscreen));
+      std::unique_ptr<GlWindow> created(new GlWindow(window, context, offscreen));
+      created->SetFullScreen(options.FullScreen);
+      return created;
     }
     reason = context ? "OpenGL 3.3 is not available" : std::string("no OpenGL 3.3 context: ") + SDL_GetError();
     if (context) SDL_GL_DeleteContext(context);
@@ -103,11 +126,31 @@ Vector2Int GlWindow::DrawableSize() const {
   return {width, height};
 }
 
+bool GlWindow::FullScreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+bool GlWindow::Shown() const { return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0; }
+
 void GlWindow::SetFullScreen(bool fullScreen) {
-  SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fullScreen == FullScreen()) return;
+  if (fullScreen) {
+    SDL_GetWindowSize(_window, &_windowedSize.x, &_windowedSize.y);
+    CoverDisplay(_window);
+    SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    const int display = std::max(SDL_GetWindowDisplayIndex(_window), 0);
+    SDL_SetWindowFullscreen(_window, 0);
+    SDL_SetWindowSize(_window, _windowedSize.x, _windowedSize.y);
+    SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
 }
 
-void GlWindow::SetSize(Vector2Int size) { SDL_SetWindowSize(_window, size.x, size.y); }
+void GlWindow::SetSize(Vector2Int size) {
+  if (FullScreen()) {
+    _windowedSize = size;
+  } else {
+    SDL_SetWindowSize(_window, size.x, size.y);
+  }
+}
 
 void GlWindow::SwapBuffers() { SDL_GL_SwapWindow(_window); }
 
