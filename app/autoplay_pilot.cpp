@@ -29,8 +29,8 @@ namespace {
 using Status = TheGame::GameplayManager::GameplayStatus;
 
 /// How far one frame drags per world unit the jet misses by, and the most it drags.
-constexpr float DragPixelsPerUnit = 10.0f;
-constexpr float MaxDragPixels = 30.0f;
+constexpr float DragPixelsPerUnit = 5.0f;
+constexpr float MaxDragPixels = 20.0f;
 
 Engine::Vector2 ScreenSize() {
   const Engine::Vector2Int size = Engine::Platform::ScreenSize();
