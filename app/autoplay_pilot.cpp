@@ -63,11 +63,6 @@ Engine::Vector3 HitCentre(const TheGame::Fire& fire) {
   return fire.GetTransform().Position();
 }
 
-const TheGame::Shooting::TrajectorySimulation* PlayersJet() {
-  const auto jets = Engine::FindObjectsOfTypeInScenes<TheGame::Shooting::TrajectorySimulation>();
-  return jets.empty() ? nullptr : jets.front();
-}
-
 int SavedPeople() {
   int saved = 0;
   for (const TheGame::Victim* victim : Engine::FindObjectsOfTypeInScenes<TheGame::Victim>()) {
@@ -110,6 +105,11 @@ void AutoplayPilot::BeforeFrame() {
 }
 
 void AutoplayPilot::OnNewLevel() {
+  // What the pilot watches stays for the whole level: the fires are placed when the level is built.
+  const auto jets = Engine::FindObjectsOfTypeInScenes<TheGame::Shooting::TrajectorySimulation>();
+  _jet = jets.empty() ? nullptr : jets.front();
+  _fires.clear();
+  for (TheGame::Fire* fire : Engine::FindObjectsOfTypeInScenes<TheGame::Fire>()) _fires.emplace_back(fire);
   _levelFrame = 0;
   _reported = false;
   _hand = Hand::Up;
@@ -125,7 +125,7 @@ void AutoplayPilot::Start() {
 }
 
 void AutoplayPilot::Aim() {
-  const auto* jet = PlayersJet();
+  const TheGame::Shooting::TrajectorySimulation* jet = _jet.Get();
   if (jet == nullptr || jet->Segments().empty()) return;
   const TheGame::Fire* target = ChooseTarget(jet->Segments().back());
   if (target == nullptr) {
@@ -158,7 +158,8 @@ void AutoplayPilot::Aim() {
 TheGame::Fire* AutoplayPilot::ChooseTarget(Engine::Vector3 jetEnd) const {
   TheGame::Fire* best = nullptr;
   float bestScore = 0;
-  for (TheGame::Fire* fire : Engine::FindObjectsOfTypeInScenes<TheGame::Fire>()) {
+  for (const Engine::Ref<TheGame::Fire>& fire : _fires) {
+    if (!fire) continue;
     const TheGame::Placeable* placeable = fire->PlaceableRef();
     if (placeable == nullptr || !placeable->IsActive()) continue;
     // Height is the threat: the fire nearest the top floor first, then the stronger one, then the
@@ -167,7 +168,7 @@ TheGame::Fire* AutoplayPilot::ChooseTarget(Engine::Vector3 jetEnd) const {
     const float distance = std::hypot(at.x - jetEnd.x, at.y - jetEnd.y);
     const float score = at.y * 100.0f + static_cast<float>(fire->CurrentLevel()) * 10.0f - distance * 0.1f;
     if (best == nullptr || score > bestScore) {
-      best = fire;
+      best = fire.Get();
       bestScore = score;
     }
   }

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
+#include "gameplay/fire.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/shooting/trajectory_simulation.h"
 
-namespace TheGame {
-class Fire;
-}
 
 namespace App {
 
@@ -42,6 +42,8 @@ class AutoplayPilot {
 
   /// The level being played; it reads null once its scene is gone.
   Engine::Ref<TheGame::GameplayManager> _gameplay;
+  Engine::Ref<TheGame::Shooting::TrajectorySimulation> _jet;
+  std::vector<Engine::Ref<TheGame::Fire>> _fires;
   std::int64_t _frame = 0;
   std::int64_t _levelFrame = 0;
   Hand _hand = Hand::Up;
