@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/fire_crackle.h"
 #include "content/sounds/game_mixer.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_clip.h"
@@ -25,10 +26,15 @@ Engine::AudioSource& AddSource(Engine::SceneObject& parent, const std::string& c
   return source;
 }
 
-void AddLoop(Engine::SceneObject& parent, const std::string& clip, const char* group, float volume) {
+/// A loop that plays from the start and stops while the game is paused.
+Engine::AudioSource& AddLoop(Engine::SceneObject& parent, TheGame::GameplayManager& gameplay, const std::string& clip,
+                             const char* group, float volume) {
   Engine::AudioSource& source = AddSource(parent, clip, group, volume);
   source.SetLoop(true);
   source.SetPlayOnEnable(true);
+  gameplay.OnPause.Bind(source, &Engine::AudioSource::Stop);
+  gameplay.OnUnpause.Bind(source, &Engine::AudioSource::Play);
+  return source;
 }
 
 }  // namespace
@@ -37,8 +43,11 @@ void AddGameAudio(Engine::Scene& scene, TheGame::GameplayManager& gameplay) {
   Engine::SceneObject& audio = scene.CreateObject("Audio");
   audio.AddComponent<TheGame::SetupAudioMixer>().Mixer =
       Engine::AssetStore::Find<Engine::AudioMixer>(std::string(GameMixerName));
-  AddLoop(audio, "Music", "Music", 0.6f);
-  AddLoop(audio, "Crackle", "SFX", 0.35f);
+  AddLoop(audio, gameplay, "Music", "Music", 0.6f);
+  Engine::AudioSource& crackle = AddLoop(audio, gameplay, "Crackle", "SFX", 0.5f);
+  auto& follower = crackle.GetSceneObject().AddComponent<FireCrackle>();
+  follower.Source = crackle;
+  follower.MaxVolume = 0.5f;
   gameplay.OnVictory.Bind(AddSource(audio, "Victory", "SFX", 0.9f), &Engine::AudioSource::Play);
   gameplay.OnDefeat.Bind(AddSource(audio, "Defeat", "SFX", 0.9f), &Engine::AudioSource::Play);
 }

@@ -14,7 +14,9 @@
 #include "engine/render/camera_render_settings.h"
 #include "engine/ui/rich_text.h"
 #include "framework/application_settings_base.h"
+#include "gameplay/fire.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/placeable.h"
 #include "gameplay/ui/coins_view.h"
 #include "support/runtime_fixture.h"
 
@@ -96,6 +98,30 @@ TEST_F(GameSceneTest, TheHudShowsTheStoredCoins) {
   ASSERT_EQ(views.size(), 1u);
   ASSERT_NE(views[0]->ValueText.Get(), nullptr);
   EXPECT_EQ(views[0]->ValueText->GetText(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneTest, TheCrackleFollowsHowMuchBurnsAndTheLoopsStopWhilePaused) {
+  Engine::AudioSource* crackle = Source("Crackle");
+  ASSERT_NE(crackle, nullptr);
+  const float burning = crackle->Volume();
+  EXPECT_GT(burning, 0.0f) << "the first floor burns from the start";
+  for (TheGame::Fire* fire : Engine::FindObjectsOfTypeInScenes<TheGame::Fire>()) {
+    if (fire->PlaceableRef()->IsActive()) fire->LevelUp();
+  }
+  Frames(1);
+  EXPECT_GT(crackle->Volume(), burning) << "stronger fires crackle louder";
+  for (TheGame::Fire* fire : Engine::FindObjectsOfTypeInScenes<TheGame::Fire>()) fire->PlaceableRef()->SetIsActive(false);
+  Frames(1);
+  EXPECT_EQ(crackle->Volume(), 0.0f);
+
+  TheGame::GameplayManager::Instance()->SetIsGameplayPaused(true);
+  EXPECT_FALSE(Source("Music")->IsPlaying());
+  TheGame::GameplayManager::Instance()->SetIsGameplayPaused(false);
+  EXPECT_TRUE(Source("Music")->IsPlaying());
 }
 
 }  // namespace
