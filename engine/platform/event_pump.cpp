@@ -2,10 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include <cmath>
-
 #include "engine/platform/gl_window.h"
-#include "engine/platform/platform.h"
 
 namespace Engine {
 
@@ -15,14 +12,7 @@ bool EventPump::Pump() {
   bool running = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) running = _translator.Translate(event, Metrics()) && running;
-  const Vector2Int drawable = _window.DrawableSize();
-  const bool measured = drawable.x > 0 && drawable.y > 0;  // a minimised window may measure nothing
-  if (measured && Platform::ScreenSize() != drawable) Platform::ReportScreenSize(drawable);
   return running;
-}
-
-void EventPump::WaitForEvents(double seconds) {
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::lround(seconds * 1000.0)));
 }
 
 WindowMetrics EventPump::Metrics() const {

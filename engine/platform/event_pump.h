@@ -13,12 +13,8 @@ class EventPump {
  public:
   explicit EventPump(GlWindow& window);
 
-  /// Feeds every waiting event; returns false once the player asked to quit. The screen size is
-  /// then the window's drawable size, whatever the events told.
+  /// Feeds every waiting event; returns false once the player asked to quit.
   bool Pump();
-  /// Waits until an event is queued or `seconds` have passed, without taking the event (for a loop
-  /// that has nothing to draw).
-  void WaitForEvents(double seconds);
 
  private:
   WindowMetrics Metrics() const;

@@ -62,18 +62,9 @@ void AskForCoreContext() {
 Uint32 WindowFlags(const GlWindowOptions& options) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   return flags;
-}
-
-/// Puts the window over the whole of its display. A window manager makes a full-screen window cover
-/// the display by itself; where none runs, nobody would, and SDL would still take the window for
-/// the display's size, drawing past its edges.
-void CoverDisplay(SDL_Window* window) {
-  SDL_Rect bounds{};
-  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds) != 0) return;
-  SDL_SetWindowPosition(window, bounds.x, bounds.y);
-  SDL_SetWindowSize(window, bounds.w, bounds.h);
 }
 
 }  // namespace
@@ -90,9 +81,7 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (context && epoxy_gl_version() >= 33) {
       SDL_GL_SetSwapInterval(options.VSync ? 1 : 0);
-      std::unique_ptr<GlWindow> created(new GlWindow(window, context, offscreen));
-      created->SetFullScreen(options.FullScreen);
-      return created;
+      return std::unique_ptr<GlWindow>(new GlWindow(window, context, offscreen));
     }
     reason = context ? "OpenGL 3.3 is not available" : std::string("no OpenGL 3.3 context: ") + SDL_GetError();
     if (context) SDL_GL_DeleteContext(context);
@@ -126,31 +115,11 @@ Vector2Int GlWindow::DrawableSize() const {
   return {width, height};
 }
 
-bool GlWindow::FullScreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
-
-bool GlWindow::Shown() const { return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0; }
-
 void GlWindow::SetFullScreen(bool fullScreen) {
-  if (fullScreen == FullScreen()) return;
-  if (fullScreen) {
-    SDL_GetWindowSize(_window, &_windowedSize.x, &_windowedSize.y);
-    CoverDisplay(_window);
-    SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  } else {
-    const int display = std::max(SDL_GetWindowDisplayIndex(_window), 0);
-    SDL_SetWindowFullscreen(_window, 0);
-    SDL_SetWindowSize(_window, _windowedSize.x, _windowedSize.y);
-    SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-  }
+  SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void GlWindow::SetSize(Vector2Int size) {
-  if (FullScreen()) {
-    _windowedSize = size;
-  } else {
-    SDL_SetWindowSize(_window, size.x, size.y);
-  }
-}
+void GlWindow::SetSize(Vector2Int size) { SDL_SetWindowSize(_window, size.x, size.y); }
 
 void GlWindow::SwapBuffers() { SDL_GL_SwapWindow(_window); }
 

@@ -46,13 +46,7 @@ class GlWindow {
   bool Offscreen() const { return _offscreen; }
   /// The size of the default framebuffer in pixels.
   Vector2Int DrawableSize() const;
-  bool FullScreen() const;
-  /// Whether the window can be seen at all: neither minimised nor hidden.
-  bool Shown() const;
-  /// Covers the window's display (without changing its mode), or returns to the window's own size.
   void SetFullScreen(bool fullScreen);
-  /// Resizes the window, in SDL's window units; a full-screen window keeps covering its display and
-  /// takes the size when it returns to a window.
   void SetSize(Vector2Int size);
   /// Presents the frame just drawn.
   void SwapBuffers();
@@ -63,8 +57,6 @@ class GlWindow {
   SDL_Window* _window;
   void* _context;
   bool _offscreen;
-  /// The size, in window units, that a full-screen window returns to.
-  Vector2Int _windowedSize{0, 0};
 };
 
 }  // namespace Engine

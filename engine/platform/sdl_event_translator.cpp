@@ -133,7 +133,6 @@ void SdlEventTranslator::TranslateWindowEvent(const SDL_WindowEvent& event, cons
     }
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
       Pause();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -9,6 +9,8 @@
 namespace Engine {
 namespace {
 
+bool IsFullScreen(const GlWindow& window) { return (SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
 /// The window size, in SDL's window units, whose drawable is `pixels` big.
 Vector2Int WindowUnitsFor(Vector2Int pixels, const GlWindow& window) {
   Vector2Int units{0, 0};
@@ -27,14 +29,12 @@ WindowFollower::WindowFollower(GlWindow& window)
 WindowFollower::~WindowFollower() { Platform::RemoveScreenListener(_listener); }
 
 void WindowFollower::Apply() {
-  const bool leavesFullScreen = _window.FullScreen() && !Platform::FullScreen();
-  _window.SetFullScreen(Platform::FullScreen());
+  if (IsFullScreen(_window) != Platform::FullScreen()) _window.SetFullScreen(Platform::FullScreen());
   const Vector2Int wanted = Platform::ScreenSize();
-  if (!leavesFullScreen && _window.DrawableSize() != wanted) _window.SetSize(WindowUnitsFor(wanted, _window));
-  // A window reports a new size in an event. A full-screen one keeps the display's size (the size
-  // asked for is where it returns to) and one back from full screen takes its own size again: what
-  // the screen is then is put right here, as the next event might not tell.
-  if (leavesFullScreen || _window.FullScreen()) Platform::ReportScreenSize(_window.DrawableSize());
+  if (_window.DrawableSize() != wanted) _window.SetSize(WindowUnitsFor(wanted, _window));
+  // A window reports its new size in an event; a full-screen one keeps the display's size (the size
+  // asked for is where it returns to), which no event will tell, so the screen size is put right here.
+  if (IsFullScreen(_window)) Platform::ReportScreenSize(_window.DrawableSize());
 }
 
 }  // namespace Engine

@@ -1,6 +1,5 @@
 #include "app/windowed_game.h"
 
-#include <SDL2/SDL_video.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -65,21 +64,6 @@ TEST_F(WindowedGameTest, ScreenshotOfTheLastFrameHasTheWindowsSize) {
   EXPECT_FALSE(oneColour) << "the screenshot shows the drawn scene, not a blank buffer";
   EXPECT_EQ(Engine::Platform::ScreenSize(), Engine::Vector2Int(320, 180));
   EXPECT_EQ(Engine::GlWindow::Current(), nullptr) << "the window closes with the run";
-}
-
-TEST_F(WindowedGameTest, FullScreenDrawsTheWholeDisplayWhateverSizeWasAskedFor) {
-  Options.Frames = 2;
-  Options.Resolution = Engine::Vector2Int(320, 180);
-  Options.FullScreen = true;
-  Options.Screenshot = Folder / "shot.png";
-  ASSERT_EQ(App::RunGame(Options, "towerblaze"), 0) << ::testing::PrintToString(Log.Errors());
-  SDL_Rect display{};
-  ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
-  const std::optional<Engine::DecodedImage> shot = Engine::ReadPng(*Options.Screenshot);
-  ASSERT_TRUE(shot);
-  EXPECT_EQ(shot->Width, display.w);
-  EXPECT_EQ(shot->Height, display.h);
-  EXPECT_EQ(Engine::Platform::ScreenSize(), Engine::Vector2Int(display.w, display.h));
 }
 
 TEST_F(WindowedGameTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

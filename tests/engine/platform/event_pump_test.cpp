@@ -5,7 +5,6 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/gl_window.h"
-#include "engine/platform/platform.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -46,13 +45,6 @@ TEST_F(EventPumpTest, QueuedEventsReachTheInputAndQuitEndsTheLoop) {
   ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
   ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
   EXPECT_FALSE(Pump->Pump()) << "a quit anywhere in the queue ends the loop";
-}
-
-TEST_F(EventPumpTest, AfterPumpingTheScreenSizeIsTheWindowsDrawableSize) {
-  Engine::Platform::ReportScreenSize({1280, 800});  // a size the window never took
-  EXPECT_TRUE(Pump->Pump());
-  EXPECT_EQ(Engine::Platform::ScreenSize(), Window->DrawableSize());
-  EXPECT_EQ(Engine::Platform::ScreenSize(), Engine::Vector2Int(64, 48));
 }
 
 }  // namespace

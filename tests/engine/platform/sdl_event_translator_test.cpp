@@ -175,14 +175,13 @@ TEST_F(SdlEventTranslatorTest, FingersBecomeTouchesWithTheirIdsInFlippedPixels) 
   EXPECT_EQ(Input::GetTouch(0).Phase, Engine::TouchPhase::Ended);
 }
 
-TEST_F(SdlEventTranslatorTest, LosingFocusMinimisingOrHidingPausesAndLetsGoOfHeldKeys) {
+TEST_F(SdlEventTranslatorTest, LosingFocusOrMinimisingPausesAndLetsGoOfHeldKeys) {
   struct Case {
     SDL_WindowEventID Away;
     SDL_WindowEventID Back;
   };
   for (const Case& step : {Case{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
-                           Case{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
-                           Case{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_GAINED}}) {
+                           Case{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}}) {
     Feed({Key(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A)});
     Feed({Window(step.Away)});
     EXPECT_TRUE(Platform::ApplicationPaused()) << step.Away;

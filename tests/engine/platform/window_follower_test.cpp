@@ -44,18 +44,4 @@ TEST_F(WindowFollowerTest, FullScreenFollowsAndTheScreenSizeIsWhatTheWindowHas) 
   EXPECT_EQ(SDL_GetWindowFlags(Window->Handle()) & SDL_WINDOW_FULLSCREEN, 0u);
 }
 
-TEST_F(WindowFollowerTest, ASizeChosenInFullScreenIsWhereTheWindowReturnsAndTheScreenFollows) {
-  const Engine::WindowFollower follower(*Window);
-  Platform::SetFullScreen(true);
-  const Engine::Vector2Int display = Window->DrawableSize();
-  ASSERT_NE(display, Engine::Vector2Int(100, 50));
-  Platform::SetScreenSize({100, 50});
-  EXPECT_EQ(Window->DrawableSize(), display);
-  EXPECT_EQ(Platform::ScreenSize(), display) << "the screen is the display while full screen";
-  Platform::SetFullScreen(false);
-  EXPECT_EQ(Window->DrawableSize(), Engine::Vector2Int(100, 50));
-  EXPECT_EQ(Platform::ScreenSize(), Engine::Vector2Int(100, 50));
-  EXPECT_TRUE(Log.Errors().empty());
-}
-
 }  // namespace
