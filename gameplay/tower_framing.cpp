@@ -82,22 +82,24 @@ void TowerFraming::Frame() {
   const std::vector<Engine::Vector3> points = PointsToShow();
   if (camera == nullptr || points.size() < 4) return;
   _framedAspect = camera->Aspect();
-  const Engine::Quaternion rotation = Engine::Euler({-PitchDegrees, 0, 0});
-  const Engine::Vector3 forward = Engine::Rotate(rotation, {0, 0, 1});
-  // Aim at the middle of the tower's front (the first four points), then back off until all fit.
-  const Engine::Vector3 focus{(points[0].x + points[2].x) * 0.5f, (points[0].y + points[1].y) * 0.45f, 0};
-  const float latestZ = Weapon ? Weapon->Position().z - BehindWeapon : 0.0f;
-  float near = 1.0f, far = 600.0f;
+  // The camera sits on the line from the tower's foot over the weapon's top, so the weapon never
+  // hides the lowest floor, and backs off along it until everything fits, looking at the tower.
+  const Engine::Vector3 foot{(points[0].x + points[2].x) * 0.5f, points[0].y, 0};
+  const Engine::Vector3 focus{foot.x, points[0].y + (points[1].y - points[0].y) * FocusHeight, 0};
+  const Engine::Vector3 over = Weapon ? points.back() + Engine::Vector3{0, ClearanceOverWeapon, 0}
+                                      : Engine::Vector3{foot.x, focus.y * 0.5f, -BehindWeapon};
+  const Engine::Vector3 away = over - foot;
+  float near = 1.0f, far = 60.0f;
   for (int step = 0; step < 40; ++step) {
-    const float distance = (near + far) * 0.5f;
-    Engine::Vector3 position = focus - forward * distance;
-    position.z = std::min(position.z, latestZ);
-    GetTransform().SetPositionAndRotation(position, rotation);
-    (ShowsAll(points) ? far : near) = distance;
+    const float reach = (near + far) * 0.5f;
+    PlaceOnLine(foot + away * reach, focus);
+    (ShowsAll(points) ? far : near) = reach;
   }
-  Engine::Vector3 position = focus - forward * far;
-  position.z = std::min(position.z, latestZ);
-  GetTransform().SetPositionAndRotation(position, rotation);
+  PlaceOnLine(foot + away * far, focus);
+}
+
+void TowerFraming::PlaceOnLine(Engine::Vector3 position, Engine::Vector3 focus) {
+  GetTransform().SetPositionAndRotation(position, Engine::LookRotation(focus - position));
 }
 
 }  // namespace TheGame

@@ -45,7 +45,7 @@ void AddStartKeys(Engine::SceneObject& canvas, TheGame::GameplayManager& gamepla
 }
 
 void AddPrompt(Engine::SceneObject& canvas) {
-  Engine::RectTransform& card = UiKit::AddElement(canvas, "Prompt", Anchor::Centre, {0, -120}, {760, 190});
+  Engine::RectTransform& card = UiKit::AddElement(canvas, "Prompt", Anchor::Bottom, {0, 40}, {760, 190});
   UiKit::AddPanel(card, UiKit::Palette::Panel).SetRaycastTarget(false);
   Engine::SceneObject& cardObject = card.GetSceneObject();
 
