@@ -21,7 +21,7 @@ class FrozenBackdrop final : public Engine::Component {
   /// The frame is the screen's size divided by this (at least one texel).
   int Downscale = 2;
   /// Filter passes; the first one also renders the camera.
-  int BlurPasses = 4;
+  int BlurPasses = 8;
 
   /// The frozen frame while shown, else null.
   Engine::RenderTexture* Frame() const { return _frame.Get(); }
