@@ -30,7 +30,11 @@ using Status = TheGame::GameplayManager::GameplayStatus;
 
 /// How far one frame drags per world unit the jet misses by, and the most it drags.
 constexpr float DragPixelsPerUnit = 5.0f;
-constexpr float MaxDragPixels = 20.0f;
+constexpr float MaxDragPixels = 14.0f;
+/// Frames between a new target and the first drag towards it.
+constexpr int ReactionFrames = 15;
+/// Seconds between an outcome and the first press on its result screen.
+constexpr float LookAtOutcomeSeconds = 3.0f;
 
 Engine::Vector2 ScreenSize() {
   const Engine::Vector2Int size = Engine::Platform::ScreenSize();
@@ -127,9 +131,18 @@ void AutoplayPilot::Start() {
 void AutoplayPilot::Aim() {
   const TheGame::Shooting::TrajectorySimulation* jet = _jet.Get();
   if (jet == nullptr || jet->Segments().empty()) return;
-  const TheGame::Fire* target = ChooseTarget(jet->Segments().back());
+  TheGame::Fire* target = ChooseTarget(jet->Segments().back());
   if (target == nullptr) {
     ReleaseMouse();
+    return;
+  }
+  // A moment to see which fire is next before moving on, as a player needs.
+  if (target != _target.Get()) {
+    _target = target;
+    _steadyFrames = ReactionFrames;
+  }
+  if (_steadyFrames > 0) {
+    --_steadyFrames;
     return;
   }
   if (_hand == Hand::Up) {
@@ -191,11 +204,13 @@ void AutoplayPilot::ReleaseMouse() {
 
 void AutoplayPilot::PressReturnEverySecond() {
   const float now = Engine::Time::UnscaledSeconds();
+  // A look at the outcome first, as a player takes: the result screen shows a moment after it.
+  if (now - _outcomeSeconds < LookAtOutcomeSeconds) return;
   if (now - _lastReturn < 1.0f) {
     Engine::InputSources::ReleaseKey(Engine::KeyCode::Return);
     return;
   }
-  // The result screen shows a moment after the outcome; Return presses its focused button.
+  // Return presses the result screen's focused button.
   Engine::InputSources::PressKey(Engine::KeyCode::Return);
   _lastReturn = now;
 }
@@ -203,6 +218,7 @@ void AutoplayPilot::PressReturnEverySecond() {
 void AutoplayPilot::ReportOutcome(bool won) {
   if (_reported) return;
   _reported = true;
+  _outcomeSeconds = Engine::Time::UnscaledSeconds();
   (won ? _won : _lost) += 1;
   const TheGame::PersistentDataStorage& progress = TheGame::PersistentDataStorage::Instance();
   const int level = progress.CurrentLevel();

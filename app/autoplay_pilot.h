@@ -50,6 +50,9 @@ class AutoplayPilot {
   Engine::Vector2 _mouse{0, 0};
   float _playStart = 0;
   float _lastReturn = -10;
+  float _outcomeSeconds = 0;
+  Engine::Ref<TheGame::Fire> _target;
+  int _steadyFrames = 0;
   bool _reported = false;
   int _won = 0;
   int _lost = 0;
