@@ -30,9 +30,9 @@ using Status = TheGame::GameplayManager::GameplayStatus;
 
 /// How far one frame drags per world unit the jet misses by, and the most it drags.
 constexpr float DragPixelsPerUnit = 5.0f;
-constexpr float MaxDragPixels = 14.0f;
+constexpr float MaxDragPixels = 18.0f;
 /// Frames between a new target and the first drag towards it.
-constexpr int ReactionFrames = 15;
+constexpr int ReactionFrames = 8;
 /// Seconds between an outcome and the first press on its result screen.
 constexpr float LookAtOutcomeSeconds = 3.0f;
 
