@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/model_kit.h"
 #include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/material.h"
@@ -13,21 +14,13 @@
 namespace Content {
 namespace {
 
+using ModelKit::SharedMaterial;
+
 /// The deck is the roof of the equipment body; the turret stands on it behind the cab.
 constexpr float DeckHeight = 2.0f;
 constexpr Engine::Vector3 TurretCentre{0, DeckHeight, -1.9f};
 constexpr float TurretHeight = 0.5f;
 constexpr float HalfWidth = 1.2f;
-
-Engine::Material& SharedMaterial(const std::string& name, Engine::Color color, float smoothness,
-                                 Engine::Color emission = Engine::Color::Black()) {
-  if (auto* existing = Engine::AssetStore::Find<Engine::Material>(name)) return *existing;
-  auto& material = Engine::AssetStore::Create<Engine::Material>(name, "Lit");
-  material.SetColor(Engine::Material::BaseColor, color);
-  material.SetFloat(Engine::Material::Smoothness, smoothness);
-  if (emission != Engine::Color::Black()) material.SetColor(Engine::Material::EmissionColor, emission);
-  return material;
-}
 
 /// The engine's paint, metal, glass, rubber and lamps.
 struct EngineMaterials {
@@ -65,13 +58,7 @@ class EngineParts {
  private:
   void Add(const char* name, Engine::BuiltinMesh mesh, Engine::Vector3 centre, Engine::Vector3 size,
            Engine::Vector3 euler, Engine::Material& material) {
-    Engine::SceneObject& part = _root.CreateChild(name);
-    part.GetTransform().SetLocalPosition(centre);
-    part.GetTransform().SetLocalRotation(Engine::Euler(euler));
-    part.GetTransform().SetLocalScale(size);
-    auto& renderer = part.AddComponent<Engine::MeshRenderer>();
-    renderer.SetMesh(mesh);
-    renderer.SetSharedMaterial(&material);
+    ModelKit::AddShape(_root, name, mesh, centre, size, euler, material);
   }
 
   Engine::SceneObject& _root;

@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 #include <string>
 
+#include "content/model_kit.h"
 #include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/material.h"
@@ -14,6 +15,8 @@
 
 namespace Content {
 namespace {
+
+using ModelKit::SharedMaterial;
 
 /// The street's layout across its length: the tower's pavement reaches the facade at z = 0, the roadway runs from
 /// the near kerb to the far kerb, and the far pavement lies behind the player's camera.
@@ -33,16 +36,6 @@ constexpr float CrowdBackZ = -12;
 constexpr float NearLampZ = -0.9f;
 constexpr float LampHeight = 5;
 constexpr float LampArm = 0.7f;
-
-Engine::Material& SharedMaterial(const std::string& name, Engine::Color color, float smoothness = 0.3f,
-                                 Engine::Color emission = Engine::Color::Black()) {
-  if (auto* existing = Engine::AssetStore::Find<Engine::Material>(name)) return *existing;
-  auto& material = Engine::AssetStore::Create<Engine::Material>(name, "Lit");
-  material.SetColor(Engine::Material::BaseColor, color);
-  material.SetFloat(Engine::Material::Smoothness, smoothness);
-  if (emission != Engine::Color::Black()) material.SetColor(Engine::Material::EmissionColor, emission);
-  return material;
-}
 
 struct StreetMaterials {
   Engine::Material& Pavement = SharedMaterial("Paving", {0.33f, 0.32f, 0.31f, 1}, 0.2f);
@@ -105,13 +98,7 @@ class Props {
  private:
   void Add(const char* name, Engine::BuiltinMesh mesh, Engine::Vector3 centre, Engine::Vector3 size,
            Engine::Vector3 euler, Engine::Material& material) {
-    Engine::SceneObject& part = _group.CreateChild(name);
-    part.GetTransform().SetLocalPosition(centre);
-    part.GetTransform().SetLocalRotation(Engine::Euler(euler));
-    part.GetTransform().SetLocalScale(size);
-    auto& renderer = part.AddComponent<Engine::MeshRenderer>();
-    renderer.SetMesh(mesh);
-    renderer.SetSharedMaterial(&material);
+    ModelKit::AddShape(_group, name, mesh, centre, size, euler, material);
   }
 
   Engine::SceneObject& _group;

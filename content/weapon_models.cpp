@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/model_kit.h"
 #include "content/weapon_skin_plan.h"
 #include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
@@ -15,18 +16,11 @@
 namespace Content {
 namespace {
 
+using ModelKit::SharedMaterial;
+
 /// The barrel line every model's nozzle lies on.
 constexpr float BoreHeight = NozzleTip.y;
 constexpr float TipX = NozzleTip.x;
-
-/// A "Lit" material shared by name; its colour follows the latest plan that names it.
-Engine::Material& SharedMaterial(const std::string& name, Engine::Color color, float smoothness) {
-  auto* material = Engine::AssetStore::Find<Engine::Material>(name);
-  if (!material) material = &Engine::AssetStore::Create<Engine::Material>(name, "Lit");
-  material->SetColor(Engine::Material::BaseColor, color);
-  material->SetFloat(Engine::Material::Smoothness, smoothness);
-  return *material;
-}
 
 /// Puts built-in shapes under one model root, in the weapon's frame, with the model's three materials.
 class ModelParts {
@@ -71,13 +65,7 @@ class ModelParts {
  private:
   void Add(const char* name, Engine::BuiltinMesh mesh, Engine::Vector3 centre, Engine::Vector3 size,
            Engine::Vector3 euler, Engine::Material& material) {
-    Engine::SceneObject& part = _root.CreateChild(name);
-    part.GetTransform().SetLocalPosition(centre);
-    part.GetTransform().SetLocalRotation(Engine::Euler(euler));
-    part.GetTransform().SetLocalScale(size);
-    auto& renderer = part.AddComponent<Engine::MeshRenderer>();
-    renderer.SetMesh(mesh);
-    renderer.SetSharedMaterial(&material);
+    ModelKit::AddShape(_root, name, mesh, centre, size, euler, material);
   }
 
   Engine::SceneObject& _root;
