@@ -158,8 +158,8 @@ void AutoplayPilot::Aim() {
   const Engine::Vector2 next = _mouse + drag;
   const Engine::Vector2 screen = ScreenSize();
   // Keep the drag on the aiming field: off the HUD, the fire button and the screen's edges.
-  const bool onField = next.x > screen.x * 0.12f && next.x < screen.x * 0.72f && next.y > screen.y * 0.15f &&
-                       next.y < screen.y * 0.8f;
+  const bool onField =
+      next.x > screen.x * 0.12f && next.x < screen.x * 0.72f && next.y > screen.y * 0.15f && next.y < screen.y * 0.8f;
   if (!onField) {
     ReleaseMouse();
     return;

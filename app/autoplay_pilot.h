@@ -10,7 +10,6 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/shooting/trajectory_simulation.h"
 
-
 namespace App {
 
 /// Plays the game as a player would, through the input layer only (the mouse, the keyboard): it

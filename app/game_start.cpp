@@ -1,7 +1,6 @@
 #include "app/game_start.h"
 
 #include "app/command_line.h"
-
 #include "content/game_registration.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"

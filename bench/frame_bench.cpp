@@ -90,7 +90,8 @@ class Stage {
     Content::TowerPlan plan{.Name = "Bench Tower", .FloorCount = 10, .PointsPerFloor = 10};
     plan.PlaceProbability = 1;
     plan.LastActivatedFloor = plan.FloorCount - 1;
-    Engine::Instantiate(Content::CreateTowerTemplate(plan, Content::CreateFireSpotTemplate({.Name = "Bench Fire Spot"})));
+    Engine::Instantiate(
+        Content::CreateTowerTemplate(plan, Content::CreateFireSpotTemplate({.Name = "Bench Fire Spot"})));
 
     Engine::SceneObject& cameraObject = scene.CreateObject("Camera");
     cameraObject.SetTag(Engine::Camera::MainCameraTag);

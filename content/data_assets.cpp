@@ -4,10 +4,10 @@
 #include "content/fire_spot_template.h"
 #include "content/sounds/game_mixer.h"
 #include "content/sounds/game_sounds.h"
+#include "content/sounds/help_calls.h"
 #include "content/tower_plans.h"
 #include "content/tower_template.h"
 #include "content/victim_template.h"
-#include "content/sounds/help_calls.h"
 #include "engine/assets/asset_store.h"
 #include "engine/render/material.h"
 #include "framework/localization.h"
@@ -61,7 +61,8 @@ void LoadDataAssets() {
       .ApplyShippedValues(ReadContentFile("settings.json"));
   Engine::AssetStore::Create<TheGame::PersistentDataStorage>("Progress")
       .ApplyShippedValues(ReadContentFile("progress.json"));
-  Engine::AssetStore::Create<Orvane::Localization>(InterfaceTextsName).ReadContent(ReadContentFile("localization.json"));
+  Engine::AssetStore::Create<Orvane::Localization>(InterfaceTextsName)
+      .ReadContent(ReadContentFile("localization.json"));
 }
 
 }  // namespace Content

@@ -31,8 +31,7 @@ using Status = TheGame::GameplayManager::GameplayStatus;
 constexpr float KeyAimDegreesPerSecond = 45.0f;
 constexpr float StickAimDegreesPerSecond = 60.0f;
 
-InputKeyHandler& AddKey(Engine::SceneObject& parent, InputHandlersGroup* group, Engine::KeyCode key,
-                        InputType device) {
+InputKeyHandler& AddKey(Engine::SceneObject& parent, InputHandlersGroup* group, Engine::KeyCode key, InputType device) {
   auto& handler = parent.CreateChild(std::string(Engine::KeyCodeName(key))).AddComponent<InputKeyHandler>();
   handler.Key = key;
   handler.InputDevice = device;
@@ -56,8 +55,8 @@ void AddSprayKey(Engine::SceneObject& group, Engine::KeyCode key, InputType devi
 }
 
 /// An axis that turns the aim by its value every frame: `degreesPerSecond` at full deflection.
-void AddAimAxis(Engine::SceneObject& group, const char* axis, InputType device, TheGame::MouseLook& look,
-                bool vertical, float degreesPerSecond, bool scaleBySettings) {
+void AddAimAxis(Engine::SceneObject& group, const char* axis, InputType device, TheGame::MouseLook& look, bool vertical,
+                float degreesPerSecond, bool scaleBySettings) {
   AddAxis(group, axis, device).Value.Bind(look, [=](TheGame::MouseLook& target, float, float value) {
     const float sensitivity = scaleBySettings ? Orvane::ApplicationSettingsBase::Instance().ControllerSensitivity() : 1;
     const float sensitivityPerPixel = vertical ? target.SensitivityY : target.SensitivityX;
@@ -118,8 +117,8 @@ void AddPauseKeys(Engine::Scene& scene, TheGame::GameplayManager& gameplay) {
 void AddDeviceWatchers(Engine::Scene& scene) {
   Engine::SceneObject& watchers = scene.CreateObject("Input Devices");
   watchers.AddComponent<Orvane::Inputs::ControllerWatcher>();
-  watchers.AddComponent<Orvane::Inputs::InputTypeFollower>().ControllerAxes = {
-      GameAxes::AimStickX, GameAxes::AimStickY, GameAxes::SprayTrigger};
+  watchers.AddComponent<Orvane::Inputs::InputTypeFollower>().ControllerAxes = {GameAxes::AimStickX, GameAxes::AimStickY,
+                                                                               GameAxes::SprayTrigger};
 }
 
 }  // namespace

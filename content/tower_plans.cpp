@@ -13,7 +13,8 @@ namespace {
 /// Reads the fields of one tower entry, each checked for presence, type and range.
 class TowerEntry {
  public:
-  TowerEntry(const Engine::Json& entry, std::size_t index) : _entry(entry), _label("tower " + std::to_string(index + 1)) {
+  TowerEntry(const Engine::Json& entry, std::size_t index)
+      : _entry(entry), _label("tower " + std::to_string(index + 1)) {
     if (!entry.is_object()) Fail("is not an object");
     _label = "tower '" + String("Name") + "'";
   }
@@ -37,8 +38,8 @@ class TowerEntry {
   int Int(const char* name, int min, int max) const {
     const Engine::Json& value = Field(name);
     if (!value.is_number_integer() || value.get<long long>() < min || value.get<long long>() > max) {
-      Fail(std::string("needs a whole number from ") + std::to_string(min) + " to " + std::to_string(max) +
-           " for \"" + name + "\"");
+      Fail(std::string("needs a whole number from ") + std::to_string(min) + " to " + std::to_string(max) + " for \"" +
+           name + "\"");
     }
     return value.get<int>();
   }

@@ -19,8 +19,7 @@ void WeaponTuning::Apply() {
 }
 
 void WeaponTuning::onEnable() {
-  *_weaponListener = TheGame::PersistentDataStorage::Instance().OnCurrentWeaponChange.Add(
-      [this] { Apply(); });
+  *_weaponListener = TheGame::PersistentDataStorage::Instance().OnCurrentWeaponChange.Add([this] { Apply(); });
   Apply();
 }
 

@@ -38,13 +38,13 @@ Engine::RichText& AddBadge(Engine::SceneObject& bar, const std::string& name, fl
 void AddLevelTitle(Engine::SceneObject& bar) {
   Engine::RectTransform& title = UiKit::AddElement(bar, "Level", Anchor::TopLeft, {16, -8}, {190, BadgeHeight});
   UiKit::AddPanel(title, UiKit::Palette::Panel).SetRaycastTarget(false);
-  Engine::RichText& caption = UiKit::AddLabel(UiKit::AddElement(title.GetSceneObject(), "Caption", Anchor::Left,
-                                                                {12, 0}, {120, BadgeHeight}),
-                                              24, Engine::TextAnchor::MiddleLeft, UiKit::Palette::DimText);
+  Engine::RichText& caption =
+      UiKit::AddLabel(UiKit::AddElement(title.GetSceneObject(), "Caption", Anchor::Left, {12, 0}, {120, BadgeHeight}),
+                      24, Engine::TextAnchor::MiddleLeft, UiKit::Palette::DimText);
   UiKit::Localize(caption, "level");
-  Engine::RichText& number = UiKit::AddLabel(
-      UiKit::AddElement(title.GetSceneObject(), "Number", Anchor::Right, {-12, 0}, {60, BadgeHeight}), 32,
-      Engine::TextAnchor::MiddleRight);
+  Engine::RichText& number =
+      UiKit::AddLabel(UiKit::AddElement(title.GetSceneObject(), "Number", Anchor::Right, {-12, 0}, {60, BadgeHeight}),
+                      32, Engine::TextAnchor::MiddleRight);
   number.SetText(std::to_string(TheGame::PersistentDataStorage::Instance().CurrentLevel() + 1));
 }
 
@@ -70,9 +70,8 @@ void AddPauseButton(Engine::SceneObject& bar, TheGame::GameplayManager& gameplay
 }
 
 void AddFpsCounter(Engine::SceneObject& canvas) {
-  Engine::RichText& label = UiKit::AddLabel(
-      UiKit::AddElement(canvas, "FPS", Anchor::BottomLeft, {12, 8}, {160, 28}), 20, Engine::TextAnchor::LowerLeft,
-      UiKit::Palette::DimText);
+  Engine::RichText& label = UiKit::AddLabel(UiKit::AddElement(canvas, "FPS", Anchor::BottomLeft, {12, 8}, {160, 28}),
+                                            20, Engine::TextAnchor::LowerLeft, UiKit::Palette::DimText);
   label.GetSceneObject().AddComponent<TheGame::UI::FpsView>().ValueText = label;
 }
 

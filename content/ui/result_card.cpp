@@ -19,26 +19,27 @@ ResultCard CreateResultCard(Engine::Scene& scene, const std::string& name, const
   UiKit::AddPanel(UiKit::AddFill(screen, "Backdrop"), UiKit::Palette::Shade);
   Engine::RectTransform& card = UiKit::AddElement(screen, "Card", Anchor::Centre, {0, 0}, {560, cardHeight});
   UiKit::AddPanel(card, UiKit::Palette::Panel);
-  Engine::RichText& title = UiKit::AddLabel(
-      UiKit::AddElement(card.GetSceneObject(), "Title", Anchor::Top, {0, -18}, {520, 64}), 48,
-      Engine::TextAnchor::MiddleCenter, titleColor);
+  Engine::RichText& title =
+      UiKit::AddLabel(UiKit::AddElement(card.GetSceneObject(), "Title", Anchor::Top, {0, -18}, {520, 64}), 48,
+                      Engine::TextAnchor::MiddleCenter, titleColor);
   UiKit::Localize(title, titleKey);
   screen.SetActive(false);
   return {&screen, &card.GetSceneObject()};
 }
 
-Engine::RichText& AddCardRow(Engine::SceneObject& card, const std::string& name, float y, const std::string& captionKey) {
+Engine::RichText& AddCardRow(Engine::SceneObject& card, const std::string& name, float y,
+                             const std::string& captionKey) {
   Engine::RectTransform& row = UiKit::AddElement(card, name, Anchor::Top, {0, y}, {480, 40});
-  Engine::RichText& caption = UiKit::AddLabel(
-      UiKit::AddElement(row.GetSceneObject(), "Caption", Anchor::Left, {0, 0}, {360, 40}), 26,
-      Engine::TextAnchor::MiddleLeft, UiKit::Palette::DimText);
+  Engine::RichText& caption =
+      UiKit::AddLabel(UiKit::AddElement(row.GetSceneObject(), "Caption", Anchor::Left, {0, 0}, {360, 40}), 26,
+                      Engine::TextAnchor::MiddleLeft, UiKit::Palette::DimText);
   UiKit::Localize(caption, captionKey);
   return UiKit::AddLabel(UiKit::AddElement(row.GetSceneObject(), "Value", Anchor::Right, {0, 0}, {120, 40}), 30,
                          Engine::TextAnchor::MiddleRight);
 }
 
-Engine::Button& AddCardButton(Engine::SceneObject& card, const std::string& name, float x, const std::string& captionKey,
-                              bool primary) {
+Engine::Button& AddCardButton(Engine::SceneObject& card, const std::string& name, float x,
+                              const std::string& captionKey, bool primary) {
   Engine::RectTransform& rect = UiKit::AddElement(card, name, Anchor::Bottom, {x, 24}, {220, 64});
   Engine::Button& button =
       UiKit::AddButton(rect, captionKey, primary ? UiKit::Palette::Button : UiKit::Palette::QuietButton);

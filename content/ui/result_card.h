@@ -25,11 +25,12 @@ ResultCard CreateResultCard(Engine::Scene& scene, const std::string& name, const
                             Engine::Color titleColor, float cardHeight);
 
 /// A row of the card: a localized caption on the left and a value label on the right; returns the value label.
-Engine::RichText& AddCardRow(Engine::SceneObject& card, const std::string& name, float y, const std::string& captionKey);
+Engine::RichText& AddCardRow(Engine::SceneObject& card, const std::string& name, float y,
+                             const std::string& captionKey);
 
 /// A button along the card's bottom edge, `x` from its centre; `primary` ones take the keyboard and
 /// controller focus whenever the screen shows, so Return or the controller's A presses them.
-Engine::Button& AddCardButton(Engine::SceneObject& card, const std::string& name, float x, const std::string& captionKey,
-                              bool primary);
+Engine::Button& AddCardButton(Engine::SceneObject& card, const std::string& name, float x,
+                              const std::string& captionKey, bool primary);
 
 }  // namespace Content

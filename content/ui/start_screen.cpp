@@ -49,26 +49,22 @@ void AddPrompt(Engine::SceneObject& canvas) {
   UiKit::AddPanel(card, {0.05f, 0.06f, 0.09f, 0.9f}).SetRaycastTarget(false);
   Engine::SceneObject& cardObject = card.GetSceneObject();
 
-  Engine::RichText& level =
-      UiKit::AddLabel(UiKit::AddElement(cardObject, "Level", Anchor::Top, {0, -10}, {700, 34}), 26,
-                      Engine::TextAnchor::MiddleCenter, UiKit::Palette::Gold);
+  Engine::RichText& level = UiKit::AddLabel(UiKit::AddElement(cardObject, "Level", Anchor::Top, {0, -10}, {700, 34}),
+                                            26, Engine::TextAnchor::MiddleCenter, UiKit::Palette::Gold);
   UiKit::Localize(level, "level");
-  Engine::RichText& number =
-      UiKit::AddLabel(UiKit::AddElement(cardObject, "Number", Anchor::Top, {0, -42}, {200, 38}), 34,
-                      Engine::TextAnchor::MiddleCenter, UiKit::Palette::Gold);
+  Engine::RichText& number = UiKit::AddLabel(UiKit::AddElement(cardObject, "Number", Anchor::Top, {0, -42}, {200, 38}),
+                                             34, Engine::TextAnchor::MiddleCenter, UiKit::Palette::Gold);
   number.SetText(std::to_string(TheGame::PersistentDataStorage::Instance().CurrentLevel() + 1));
 
   UiKit::AddIcon(UiKit::AddElement(cardObject, "Hand", Anchor::Left, {28, -10}, {64, 64}), UiIcons::Hand(),
                  UiKit::Palette::Water);
   // Room for two lines each: the longest languages wrap.
-  Engine::RichText& prompt =
-      UiKit::AddLabel(UiKit::AddElement(cardObject, "Text", Anchor::Top, {36, -84}, {680, 84}), 30,
-                      Engine::TextAnchor::MiddleCenter);
+  Engine::RichText& prompt = UiKit::AddLabel(UiKit::AddElement(cardObject, "Text", Anchor::Top, {36, -84}, {680, 84}),
+                                             30, Engine::TextAnchor::MiddleCenter);
   UiKit::Localize(prompt, "start_prompt");
   prompt.GetSceneObject().AddComponent<Orvane::UI::TextTyperRich>().SymbolPause = 0.035f;
-  Engine::RichText& hint =
-      UiKit::AddLabel(UiKit::AddElement(cardObject, "Hint", Anchor::Bottom, {36, 12}, {680, 56}), 21,
-                      Engine::TextAnchor::MiddleCenter, UiKit::Palette::DimText);
+  Engine::RichText& hint = UiKit::AddLabel(UiKit::AddElement(cardObject, "Hint", Anchor::Bottom, {36, 12}, {680, 56}),
+                                           21, Engine::TextAnchor::MiddleCenter, UiKit::Palette::DimText);
   UiKit::Localize(hint, "start_hint");
 }
 

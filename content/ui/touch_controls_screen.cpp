@@ -24,9 +24,9 @@ TheGame::UI::FixedTouchField& AddTouchControlsScreen(Engine::Scene& scene, TheGa
   UiKit::AddPanel(button, {0.1f, 0.45f, 0.85f, 0.55f});
   UiKit::AddIcon(UiKit::AddElement(button.GetSceneObject(), "Icon", UiKit::Anchor::Centre, {0, 14}, {64, 64}),
                  UiIcons::Flame(), {1, 1, 1, 0.9f});
-  Engine::RichText& caption = UiKit::AddLabel(
-      UiKit::AddElement(button.GetSceneObject(), "Caption", UiKit::Anchor::Bottom, {0, 10}, {140, 34}), 24,
-      Engine::TextAnchor::MiddleCenter);
+  Engine::RichText& caption =
+      UiKit::AddLabel(UiKit::AddElement(button.GetSceneObject(), "Caption", UiKit::Anchor::Bottom, {0, 10}, {140, 34}),
+                      24, Engine::TextAnchor::MiddleCenter);
   UiKit::Localize(caption, "spray");
   auto& hold = button.GetSceneObject().AddComponent<Orvane::UI::HoldButton>();
   hold.OnPressed.Bind(fire, &TheGame::FireControl::Press);

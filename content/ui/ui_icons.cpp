@@ -76,8 +76,9 @@ Engine::Texture2D& Person() {
 }
 
 Engine::Texture2D& Pause() {
-  return Draw("Icon Pause",
-              [](float x, float y) { return std::max(Box(x, y, -0.32f, 0, 0.17f, 0.7f), Box(x, y, 0.32f, 0, 0.17f, 0.7f)); });
+  return Draw("Icon Pause", [](float x, float y) {
+    return std::max(Box(x, y, -0.32f, 0, 0.17f, 0.7f), Box(x, y, 0.32f, 0, 0.17f, 0.7f));
+  });
 }
 
 Engine::Texture2D& Star() {

@@ -87,7 +87,8 @@ Engine::Button& AddButton(Engine::RectTransform& rect, const std::string& captio
   tints.SelectedColor = {1.25f, 1.2f, 1.1f, 1};
   tints.PressedColor = {0.75f, 0.75f, 0.75f, 1};
   button.SetColors(tints);
-  Engine::RichText& caption = AddLabel(AddFill(rect.GetSceneObject(), "Caption", 6), fontSize, Engine::TextAnchor::MiddleCenter);
+  Engine::RichText& caption =
+      AddLabel(AddFill(rect.GetSceneObject(), "Caption", 6), fontSize, Engine::TextAnchor::MiddleCenter);
   Localize(caption, captionKey);
   return button;
 }

@@ -8,8 +8,8 @@
 namespace TheGame::UI {
 
 int VictimsView::LostCount() const {
-  return static_cast<int>(
-      std::ranges::count_if(_victims, [](const Engine::Ref<Victim>& victim) { return !victim || victim->IsRagdoll(); }));
+  return static_cast<int>(std::ranges::count_if(
+      _victims, [](const Engine::Ref<Victim>& victim) { return !victim || victim->IsRagdoll(); }));
 }
 
 void VictimsView::RefreshView() {

@@ -119,7 +119,8 @@ TEST_P(PilotTest, ThePilotWinsTheLevel) {
   Engine::Random::Seed(seed);
   LoadLevel(level);
   App::AutoplayPilot pilot;
-  PlayWithPilot(pilot, [] { return CurrentStatus() == Status::Victory || CurrentStatus() == Status::Defeat; }, 180.0f);
+  PlayWithPilot(
+      pilot, [] { return CurrentStatus() == Status::Victory || CurrentStatus() == Status::Defeat; }, 180.0f);
   EXPECT_EQ(CurrentStatus(), Status::Victory);
   pilot.BeforeFrame();  // the pilot sees the outcome
   EXPECT_EQ(pilot.LevelsWon(), 1);
@@ -136,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, PilotTest,
 TEST_F(LevelRoadTest, AWonLevelPaysSavesAndLoadsTheNextOneAndTheLastLeadsBackToTheFirst) {
   App::AutoplayPilot pilot;
   const int coinsBefore = Progress().Coins();
-  PlayWithPilot(pilot, [] { return Progress().CurrentLevel() == 1; }, 120.0f);
+  PlayWithPilot(
+      pilot, [] { return Progress().CurrentLevel() == 1; }, 120.0f);
   ASSERT_EQ(Progress().CurrentLevel(), 1) << "the pilot pressed Next on the victory screen";
   EXPECT_EQ(Progress().Coins(), coinsBefore + TheGame::GameDataLibrary::Instance().Levels[0].CoinsGain);
   const Engine::Json saved = ReadProgressFile();
@@ -149,7 +151,8 @@ TEST_F(LevelRoadTest, AWonLevelPaysSavesAndLoadsTheNextOneAndTheLastLeadsBackToT
   const int last = static_cast<int>(TheGame::GameDataLibrary::Instance().Levels.size()) - 1;
   LoadLevel(last);
   App::AutoplayPilot lastPilot;
-  PlayWithPilot(lastPilot, [] { return Progress().CurrentLevel() == 0; }, 180.0f);
+  PlayWithPilot(
+      lastPilot, [] { return Progress().CurrentLevel() == 0; }, 180.0f);
   EXPECT_EQ(Progress().CurrentLevel(), 0) << "after the last level the game starts again at the first";
   EXPECT_TRUE(Log.Errors().empty()) << ::testing::PrintToString(Log.Errors());
 }
@@ -219,9 +222,12 @@ TEST_F(LevelRoadTest, ArrowKeysAimAndSpaceSpraysUntilTheLevelIsWon) {
     const auto& level = target->FireLevels[static_cast<std::size_t>(target->CurrentLevel())];
     const Engine::Vector3 goal = level.Col->GetTransform().Position();
     const Engine::Vector3 end = jet.Segments().back();
-    const KeyCode wanted[2] = {
-        std::abs(goal.x - end.x) < 0.2f ? KeyCode::None : goal.x > end.x ? KeyCode::RightArrow : KeyCode::LeftArrow,
-        std::abs(goal.y - end.y) < 0.2f ? KeyCode::None : goal.y > end.y ? KeyCode::UpArrow : KeyCode::DownArrow};
+    const KeyCode wanted[2] = {std::abs(goal.x - end.x) < 0.2f ? KeyCode::None
+                               : goal.x > end.x                ? KeyCode::RightArrow
+                                                               : KeyCode::LeftArrow,
+                               std::abs(goal.y - end.y) < 0.2f ? KeyCode::None
+                               : goal.y > end.y                ? KeyCode::UpArrow
+                                                               : KeyCode::DownArrow};
     for (int axis = 0; axis < 2; ++axis) {
       if (wanted[axis] == held[axis]) continue;
       if (held[axis] != KeyCode::None) InputSources::ReleaseKey(held[axis]);

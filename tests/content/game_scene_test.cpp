@@ -114,7 +114,8 @@ TEST_F(GameSceneTest, TheCrackleFollowsHowMuchBurnsAndTheLoopsStopWhilePaused) {
   }
   Frames(1);
   EXPECT_GT(crackle->Volume(), burning) << "stronger fires crackle louder";
-  for (TheGame::Fire* fire : Engine::FindObjectsOfTypeInScenes<TheGame::Fire>()) fire->PlaceableRef()->SetIsActive(false);
+  for (TheGame::Fire* fire : Engine::FindObjectsOfTypeInScenes<TheGame::Fire>())
+    fire->PlaceableRef()->SetIsActive(false);
   Frames(1);
   EXPECT_EQ(crackle->Volume(), 0.0f);
 

@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "framework/vfx/decals_canvas.h"
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -19,6 +17,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "framework/vfx/decals_canvas.h"
 #include "gameplay/building_floor.h"
 #include "support/runtime_fixture.h"
 
