@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/idle_phase.h"
 #include "content/layers.h"
 #include "content/sounds/game_mixer.h"
 #include "content/sounds/help_calls.h"
@@ -54,6 +55,7 @@ Engine::SceneObject& CreateVictimTemplate() {
   root.SetLayer(VictimLayer);
   auto& animator = root.AddComponent<Engine::Animator>();
   animator.SetController(&VictimIdleController());
+  root.AddComponent<IdlePhase>().Target = animator;
   const VictimSkeleton skeleton = AddVictimRagdoll(root);
   const VictimRenderers renderers = AddVictimMeshes(skeleton);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <optional>
 #include <set>
@@ -167,6 +169,20 @@ TEST_F(VictimTemplateTest, EachIdleMovesTheArmsAndRaisesAHandAboveTheHead) {
     Engine::Object::Destroy(&victim.GetSceneObject());
   }
   EXPECT_TRUE(Log.Errors().empty());
+}
+
+TEST_F(VictimTemplateTest, PeopleSharingAnIdleDoNotMoveInStep) {
+  Victim& first = PlaceVictim(-2);
+  Victim& second = PlaceVictim(2);
+  for (Victim* victim : {&first, &second}) {
+    victim->CachedAnimator->SetInteger("AnimationVariant", Content::VictimIdles::WaveBothArms);
+  }
+  Frames(30, Step);
+  const auto phase = [](Victim& victim) {
+    const float time = victim.CachedAnimator->GetCurrentAnimatorStateInfo(0).NormalizedTime;
+    return time - std::floor(time);
+  };
+  EXPECT_GT(std::abs(phase(first) - phase(second)), 0.01f);
 }
 
 TEST_F(VictimTemplateTest, AFireOnItsFloorThrowsTheVictimOutOfTheWindowOntoTheStreet) {
