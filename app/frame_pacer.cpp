@@ -7,6 +7,25 @@ namespace App {
 
 FramePacer::FramePacer(FramePacing pacing) : _pacing(pacing) {}
 
+FrameActivity FramePacer::ActivityFor(bool applicationPaused, bool windowShown) const {
+  if (_pacing == FramePacing::FixedStep) return FrameActivity::Play;
+  if (!windowShown) return FrameActivity::Asleep;
+  return applicationPaused ? FrameActivity::Idle : FrameActivity::Play;
+}
+
+double FramePacer::MinimumFrameSeconds(FrameActivity activity) const {
+  if (_pacing == FramePacing::FixedStep) return 0.0;
+  switch (activity) {
+    case FrameActivity::Play:
+      return _pacing == FramePacing::Sleep ? 1.0 / TargetFramesPerSecond : 0.0;
+    case FrameActivity::Idle:
+      return 1.0 / IdleFramesPerSecond;
+    case FrameActivity::Asleep:
+      return AsleepWaitSeconds;
+  }
+  return 0.0;
+}
+
 float FramePacer::NextStepSeconds() {
   if (_pacing == FramePacing::FixedStep) return FixedStepSeconds;
   const Clock::time_point now = Clock::now();
@@ -17,11 +36,12 @@ float FramePacer::NextStepSeconds() {
   return ClampStep(elapsed);
 }
 
-void FramePacer::WaitForNextFrame(bool applicationPaused) {
-  const bool sleeps = _pacing == FramePacing::Sleep || (_pacing == FramePacing::VSync && applicationPaused);
-  if (!sleeps || !_started) return;
-  const auto frame =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / TargetFramesPerSecond));
+void FramePacer::Suspend() { _started = false; }
+
+void FramePacer::WaitForNextFrame(FrameActivity activity) {
+  const double seconds = MinimumFrameSeconds(activity);
+  if (seconds <= 0.0 || !_started) return;
+  const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   std::this_thread::sleep_until(_frameStart + frame);
 }
 

@@ -1,7 +1,9 @@
 #include "app/windowed_game.h"
 
+#include <SDL2/SDL_events.h>
 #include <SDL2/SDL_video.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,7 +77,30 @@ std::optional<int> FrameLimit(const Engine::GlWindow& window, const CommandLine&
   return OffscreenFrames;
 }
 
-/// Runs the frames; returns the exit status.
+/// Draws one frame and presents it, writing the screenshot first when asked; returns false when the
+/// screenshot failed.
+bool DrawFrame(Engine::GlWindow& window, Engine::Runtime& runtime, float seconds,
+               const std::optional<std::filesystem::path>& screenshot) {
+  runtime.Tick(seconds);  // draws the frame through the render system
+  if (screenshot) {
+    std::string error;
+    if (!Engine::CaptureScreenshot(*screenshot, &error)) {
+      Engine::Log::Error("The screenshot could not be written: " + error);
+      return false;
+    }
+    Engine::Log::Info("Wrote the screenshot " + screenshot->string());
+  }
+  window.SwapBuffers();
+  return true;
+}
+
+/// Whether any of the window can be seen: neither minimised nor hidden.
+bool WindowShown(const Engine::GlWindow& window) {
+  return (SDL_GetWindowFlags(window.Handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+/// Runs the frames; returns the exit status. While the window does not show, nothing is drawn and
+/// the loop only waits for the window's events; those turns are not frames.
 int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandLine& options) {
   Engine::EventPump pump(window);
   std::optional<AutoplayPilot> pilot;
@@ -83,20 +108,19 @@ int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandL
   FramePacer pacer(PacingFor(window));
   const std::optional<int> frames = FrameLimit(window, options);
   const int lastFrame = frames.value_or(0) - 1;
-  for (int frame = 0; !frames || frame <= lastFrame; ++frame) {
+  for (int frame = 0; !frames || frame <= lastFrame;) {
     if (!pump.Pump()) break;
-    if (pilot) pilot->BeforeFrame();
-    runtime.Tick(pacer.NextStepSeconds());  // draws the frame through the render system
-    if (options.Screenshot && frame == lastFrame) {
-      std::string error;
-      if (!Engine::CaptureScreenshot(*options.Screenshot, &error)) {
-        Engine::Log::Error("The screenshot could not be written: " + error);
-        return 1;
-      }
-      Engine::Log::Info("Wrote the screenshot " + options.Screenshot->string());
+    const FrameActivity activity = pacer.ActivityFor(Engine::Platform::ApplicationPaused(), WindowShown(window));
+    if (activity == FrameActivity::Asleep) {
+      pacer.Suspend();
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(pacer.MinimumFrameSeconds(activity) * 1000.0));
+      continue;
     }
-    window.SwapBuffers();
-    pacer.WaitForNextFrame(Engine::Platform::ApplicationPaused());
+    if (pilot) pilot->BeforeFrame();
+    const bool last = frame == lastFrame;
+    if (!DrawFrame(window, runtime, pacer.NextStepSeconds(), last ? options.Screenshot : std::nullopt)) return 1;
+    pacer.WaitForNextFrame(activity);
+    ++frame;
   }
   return 0;
 }
