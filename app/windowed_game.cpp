@@ -3,6 +3,7 @@
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_video.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -38,6 +39,19 @@ std::unique_ptr<Engine::GlWindow> OpenWindow(const CommandLine& options) {
   }
   if (window->Offscreen()) Engine::Log::Info("No display to show a window on: drawing offscreen.");
   return window;
+}
+
+/// A window manager makes a full-screen window cover its display; where none runs, nobody does,
+/// while SDL still takes the window for the display's size and draws past its edges. So the window
+/// is first put over the whole display, then made full screen.
+void CoverDisplay(Engine::GlWindow& window) {
+  SDL_Window* handle = window.Handle();
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(handle), 0), &bounds) != 0) return;
+  SDL_SetWindowFullscreen(handle, 0);
+  SDL_SetWindowPosition(handle, bounds.x, bounds.y);
+  SDL_SetWindowSize(handle, bounds.w, bounds.h);
+  SDL_SetWindowFullscreen(handle, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 /// Tells the platform what the window and its display are like before the game first looks.
@@ -131,6 +145,7 @@ int RunWindowed(const CommandLine& options) {
   // The window outlives the runtime, so that GPU objects are let go while their context is current.
   const std::unique_ptr<Engine::GlWindow> window = OpenWindow(options);
   if (!window) return 1;
+  if (options.FullScreen) CoverDisplay(*window);
   ReportWindow(*window, options);
   const Engine::WindowFollower follower(*window);
   // A window on a display plays its sound; offscreen runs (screenshots, machines without a display)
