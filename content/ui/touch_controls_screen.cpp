@@ -21,7 +21,8 @@ TheGame::UI::FixedTouchField& AddTouchControlsScreen(Engine::Scene& scene, TheGa
 
   Engine::RectTransform& button =
       UiKit::AddElement(canvas, "Fire Button", UiKit::Anchor::BottomRight, {-36, 36}, {150, 150});
-  UiKit::AddPanel(button, {0.1f, 0.45f, 0.85f, 0.55f});
+  Engine::Image& plate = UiKit::AddPanel(button, {0.1f, 0.45f, 0.85f, 0.6f});
+  plate.SetSprite(&UiIcons::Disc());  // round, as a thumb's button is
   UiKit::AddIcon(UiKit::AddElement(button.GetSceneObject(), "Icon", UiKit::Anchor::Centre, {0, 14}, {64, 64}),
                  UiIcons::Flame(), {1, 1, 1, 0.9f});
   Engine::RichText& caption =

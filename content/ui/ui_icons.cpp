@@ -114,4 +114,8 @@ Engine::Texture2D& Hand() {
   });
 }
 
+Engine::Texture2D& Disc() {
+  return Draw("Icon Disc", [](float x, float y) { return Circle(x, y, 0, 0, 0.96f); });
+}
+
 }  // namespace Content::UiIcons

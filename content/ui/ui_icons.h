@@ -14,5 +14,7 @@ Engine::Texture2D& Person();
 Engine::Texture2D& Pause();
 Engine::Texture2D& Star();
 Engine::Texture2D& Hand();
+/// A plain round plate, for round buttons.
+Engine::Texture2D& Disc();
 
 }  // namespace Content::UiIcons
