@@ -8,6 +8,7 @@
 #include "content/tower_plans.h"
 #include "content/tower_template.h"
 #include "content/victim_template.h"
+#include "content/weapon_skin_plan.h"
 #include "engine/assets/asset_store.h"
 #include "engine/render/material.h"
 #include "framework/localization.h"
@@ -56,6 +57,7 @@ void LoadDataAssets() {
   GameSounds::Create();
   CreateHelpCallClips();
   CreateLocations();
+  Engine::AssetStore::Create<WeaponSkinCatalog>(ReadWeaponSkinPlans(ReadContentFile("weapons.json")));
   Engine::AssetStore::Create<TheGame::GameDataLibrary>("Game Data").ReadContent(ReadContentFile("game_data.json"));
   Engine::AssetStore::Create<TheGame::ApplicationSettings>("Settings")
       .ApplyShippedValues(ReadContentFile("settings.json"));

@@ -1,11 +1,11 @@
 #include "content/weapon_rig.h"
 
-#include "content/content_folder.h"
 #include "content/layers.h"
 #include "content/water_jet.h"
 #include "content/weapon_models.h"
 #include "content/weapon_skin_plan.h"
 #include "content/weapon_tuning.h"
+#include "engine/assets/asset_store.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/scene.h"
@@ -37,7 +37,9 @@ void ShapeLook(TheGame::MouseLook& look) {
 void AddSkins(Engine::SceneObject& weaponObject, TheGame::Weapon& gun, TheGame::Shooting::Damager& damager,
               TheGame::Shooting::TrajectorySimulation& jet) {
   auto& tuning = weaponObject.AddComponent<WeaponTuning>();
-  tuning.Plans = ReadWeaponSkinPlans(ReadContentFile("weapons.json"));
+  if (const auto* catalog = Engine::AssetStore::Find<WeaponSkinCatalog>(WeaponSkinCatalog::AssetName)) {
+    tuning.Plans = catalog->Plans;
+  }
   for (const WeaponSkinPlan& plan : tuning.Plans) gun.Skins.push_back({plan.Key, AddWeaponModel(weaponObject, plan)});
   tuning.Gun = gun;
   tuning.DamagerRef = damager;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/data_asset.h"
 #include "engine/assets/json.h"
 #include "engine/math/color.h"
 #include "gameplay/weapon_keys.h"
@@ -36,6 +37,15 @@ struct WeaponSkinPlan {
   int SegmentCount = 10;
   /// One English sentence on what the weapon is like: the shop's tooltip.
   std::string Description;
+};
+
+/// The weapon skins of the game, read once at start-up and kept in the asset store.
+class WeaponSkinCatalog : public Engine::DataAsset {
+ public:
+  static constexpr const char* AssetName = "Weapon Skins";
+  explicit WeaponSkinCatalog(std::vector<WeaponSkinPlan> plans) : DataAsset(AssetName), Plans(std::move(plans)) {}
+
+  std::vector<WeaponSkinPlan> Plans;
 };
 
 /// Reads the list; throws std::invalid_argument with a message naming the entry and field on a missing or
