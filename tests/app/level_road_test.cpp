@@ -34,7 +34,7 @@
 #include "gameplay/shooting/trajectory_simulation.h"
 #include "gameplay/victim.h"
 #include "gameplay/weapon.h"
-#include "support/runtime_fixture.h"
+#include "support/game/game_scene_fixture.h"
 
 namespace {
 
@@ -43,15 +43,8 @@ using Engine::InputSources;
 using Engine::KeyCode;
 constexpr float Frame = 1.0f / 60.0f;
 
-class LevelRoadTest : public TestSupport::RuntimeFixture {
+class LevelRoadTest : public TestSupport::GameSceneFixture {
  public:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    Content::RegisterGame(Runtime());
-    ASSERT_TRUE(Runtime().RunStartup(Content::FirstSceneName));
-    Frames(1);
-  }
-
   static TheGame::GameplayManager& Gameplay() { return *TheGame::GameplayManager::Instance(); }
   static Status CurrentStatus() { return Gameplay().GameStatus(); }
   static TheGame::PersistentDataStorage& Progress() { return TheGame::PersistentDataStorage::Instance(); }

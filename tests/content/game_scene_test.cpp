@@ -18,21 +18,14 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/placeable.h"
 #include "gameplay/ui/coins_view.h"
-#include "support/runtime_fixture.h"
+#include "support/game/game_scene_fixture.h"
 
 namespace {
 
 /// The game scene as the game starts it: the sound, the camera's post-processing and the HUD follow
 /// the player's settings and progress.
-class GameSceneTest : public TestSupport::RuntimeFixture {
+class GameSceneTest : public TestSupport::GameSceneFixture {
  public:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    Content::RegisterGame(Runtime());
-    ASSERT_TRUE(Runtime().RunStartup(Content::FirstSceneName));
-    Frames(1);
-  }
-
   static float MixerParameter(const char* name) {
     float value = NAN;
     const auto* mixer = Engine::AssetStore::Find<Engine::AudioMixer>(std::string(Content::GameMixerName));

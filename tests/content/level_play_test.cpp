@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "content/game_registration.h"
 #include "engine/assets/json.h"
@@ -14,7 +14,7 @@
 #include "gameplay/level_manager.h"
 #include "gameplay/persistent_data_storage.h"
 #include "gameplay/shooting/damager.h"
-#include "support/runtime_fixture.h"
+#include "support/game/game_scene_fixture.h"
 
 using namespace TheGame;
 
@@ -34,19 +34,19 @@ class ScriptedPlayer : public Engine::Component {
   }
 };
 
-class LevelPlayTest : public TestSupport::RuntimeFixture {
+class LevelPlayTest : public TestSupport::GameSceneFixture {
  public:
   void SetUp() override {
-    RuntimeFixture::SetUp();
-    Content::RegisterGame(Runtime());
-    ASSERT_TRUE(Runtime().RunStartup(Content::FirstSceneName));
+    GameSceneFixture::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_NE(GameplayManager::Instance(), nullptr);
     ASSERT_NE(Building::Instance(), nullptr);
   }
 
   /// Runs frames of 0.1 s until the status is no longer `Playing` or `limit` seconds passed.
   void PlayUntilDecided(float limit) {
-    for (float t = 0; t < limit && GameplayManager::Instance()->GameStatus() == GameplayManager::GameplayStatus::Playing;
+    for (float t = 0;
+         t < limit && GameplayManager::Instance()->GameStatus() == GameplayManager::GameplayStatus::Playing;
          t += 0.1f) {
       Frames(1, 0.1f);
     }

@@ -13,7 +13,7 @@
 #include "engine/scene/transform.h"
 #include "framework/vfx/camera_capture_backend.h"
 #include "gameplay/gameplay_manager.h"
-#include "support/runtime_fixture.h"
+#include "support/game/game_scene_fixture.h"
 
 namespace {
 
@@ -21,13 +21,11 @@ using Engine::RenderTexture;
 
 /// The pause menu of the game scene as the game starts it, headless: no renderer unless a test
 /// installs one.
-class PauseScreenTest : public TestSupport::RuntimeFixture {
+class PauseScreenTest : public TestSupport::GameSceneFixture {
  public:
   void SetUp() override {
-    RuntimeFixture::SetUp();
-    Content::RegisterGame(Runtime());
-    ASSERT_TRUE(Runtime().RunStartup(Content::FirstSceneName));
-    Frames(1);
+    GameSceneFixture::SetUp();
+    if (HasFatalFailure()) return;
     Backdrop = Engine::FindObjectOfTypeInScenes<Content::FrozenBackdrop>(true);
     ASSERT_NE(Backdrop, nullptr);
   }

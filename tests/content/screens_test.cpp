@@ -15,19 +15,12 @@
 #include "engine/ui/canvas.h"
 #include "framework/localization.h"
 #include "framework/ui/text_localizator_rich.h"
-#include "support/runtime_fixture.h"
+#include "support/game/game_scene_fixture.h"
 
 namespace {
 
-class ScreensTest : public TestSupport::RuntimeFixture {
+class ScreensTest : public TestSupport::GameSceneFixture {
  public:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    Content::RegisterGame(Runtime());
-    ASSERT_TRUE(Runtime().RunStartup(Content::FirstSceneName));
-    Frames(1);
-  }
-
   static Engine::SceneObject* Screen(const std::string& name) {
     for (Engine::Canvas* canvas : Engine::FindObjectsOfTypeInScenes<Engine::Canvas>(true)) {
       if (canvas->GetSceneObject().Name() == name) return &canvas->GetSceneObject();
@@ -41,8 +34,9 @@ TEST_F(ScreensTest, EveryScreenIsThereWithItsButtonsAndOnlyThePlayScreensShowAtT
     const char* Name;
     bool ShownAtStart;
     std::size_t Buttons;
-  } screens[] = {{"Touch Controls", true, 0}, {"HUD", true, 1},           {"Start Screen", true, 1},
-                 {"Victory Screen", false, 1}, {"Defeat Screen", false, 1}, {"Pause Screen", false, 2}};
+  } screens[] = {{"Touch Controls", true, 0}, {"HUD", true, 1},
+                 {"Start Screen", true, 1},   {"Victory Screen", false, 1},
+                 {"Defeat Screen", false, 1}, {"Pause Screen", false, 2}};
   for (const auto& expected : screens) {
     Engine::SceneObject* screen = Screen(expected.Name);
     ASSERT_NE(screen, nullptr) << expected.Name;
