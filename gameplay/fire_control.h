@@ -14,7 +14,6 @@ class FireControl : public Engine::Component {
   Engine::BoundEvent<> OnFireStart;
   Engine::BoundEvent<> OnFireStop;
 
-  bool IsFiring() const { return _holds > 0; }
   void Press();
   /// A release without a matching press (a button let go after play began) changes nothing.
   void Release();

@@ -29,7 +29,6 @@ inline constexpr Engine::Vector2 ReferenceScreen{1280, 720};
 /// Where an element hangs in its parent: the anchor point (0..1 of the parent) and the pivot (0..1
 /// of the element) are the same, so a position of (0, 0) puts the element flush in that corner.
 struct Anchor {
-  Engine::Vector2 Point;
   static constexpr Engine::Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
   static constexpr Engine::Vector2 Left{0, 0.5f}, Centre{0.5f, 0.5f}, Right{1, 0.5f};
   static constexpr Engine::Vector2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};

@@ -14,8 +14,6 @@ class HoldButton : public Engine::Component, public Engine::IPointerDownHandler,
   Engine::BoundEvent<> OnPressed;
   Engine::BoundEvent<> OnReleased;
 
-  bool IsHeld() const { return _held; }
-
   void OnPointerDown(Engine::PointerEventData& eventData) override;
   void OnPointerUp(Engine::PointerEventData& eventData) override;
 
