@@ -31,6 +31,7 @@ struct PlatformState {
   std::optional<std::string> DeviceIdentifier;
   Platform::LinkLauncher Launcher;
   bool Paused = false;
+  bool QuitRequested = false;
   std::vector<std::pair<Platform::PauseListenerHandle, Platform::PauseListener>> PauseListeners;
   std::vector<std::pair<Platform::ScreenListenerHandle, Platform::ScreenListener>> ScreenListeners;
   // Handles are never reused, not even across resets, so a stale handle cannot remove a newer listener.
@@ -219,6 +220,10 @@ bool Platform::OpenLink(std::string_view url) {
 void Platform::SetLinkLauncher(LinkLauncher launcher) { State().Launcher = std::move(launcher); }
 
 bool Platform::ApplicationPaused() { return State().Paused; }
+
+void Platform::RequestQuit() { State().QuitRequested = true; }
+
+bool Platform::QuitRequested() { return State().QuitRequested; }
 
 void Platform::SetApplicationPaused(bool paused) {
   PlatformState& state = State();

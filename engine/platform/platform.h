@@ -62,6 +62,10 @@ class Platform {
   /// Removes exactly the listener the handle was given for; returns whether it was there.
   static bool RemovePauseListener(PauseListenerHandle handle);
 
+  /// Asks the game's loop to end after the frame it is in (the menu's Quit); it cannot be taken back.
+  static void RequestQuit();
+  static bool QuitRequested();
+
   /// The game's screen (window) size in pixels; 1280 x 720 until a window reports its own.
   static Vector2Int ScreenSize();
   /// Asks for a new screen size (the settings menu): ignores sizes that are not positive, with a

@@ -1,0 +1,87 @@
+#include "content/ui/menu_screen.h"
+
+#include "content/ui/menu_animation.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rich_text.h"
+#include "framework/component_search_rule.h"
+#include "framework/inputs/input_handlers_group.h"
+#include "framework/inputs/input_key_handler.h"
+#include "framework/ui/menu_base2.h"
+#include "framework/ui/menu_finder.h"
+
+namespace Content {
+namespace {
+
+using Orvane::InputType;
+using Orvane::Inputs::InputHandlersGroup;
+using Orvane::UI::MenuBase2;
+
+Engine::SceneObject& AddCard(Engine::SceneObject& screen, const MenuLook& look) {
+  if (look.Backdrop) UiKit::AddPanel(UiKit::AddFill(screen, "Backdrop"), UiKit::Palette::Shade);
+  Engine::RectTransform& card = UiKit::AddElement(screen, "Card", look.CardAnchor, look.CardPosition, look.CardSize);
+  UiKit::AddPanel(card, UiKit::Palette::Panel);
+  if (look.TitleKey.empty()) return card.GetSceneObject();
+  const Engine::Vector2 titleSize{look.CardSize.x - 40, 64};
+  Engine::RichText& title =
+      UiKit::AddLabel(UiKit::AddElement(card.GetSceneObject(), "Title", UiKit::Anchor::Top, {0, -18}, titleSize), 46,
+                      Engine::TextAnchor::MiddleCenter, look.TitleColor);
+  UiKit::Localize(title, look.TitleKey);
+  return card.GetSceneObject();
+}
+
+/// The menu's keys listen from the moment it begins to open until it begins to close.
+InputHandlersGroup& AddKeyGroup(Engine::SceneObject& screen, MenuBase2& menu, bool openAtStart) {
+  auto& keys = screen.CreateChild("Keys").AddComponent<InputHandlersGroup>();
+  keys.ReactivatePrevious = true;
+  keys.ActivateOnStart = openAtStart;  // an initial opening raises no events
+  menu.OnBeforeOpen.Bind(keys, &InputHandlersGroup::ActivateGroup);
+  menu.OnBeforeClose.Bind(keys, &InputHandlersGroup::DeactivateGroup);
+  return keys;
+}
+
+}  // namespace
+
+MenuScreen CreateMenuScreen(Engine::Scene& scene, const std::string& name, const MenuLook& look) {
+  Engine::SceneObject& screen = UiKit::CreateScreen(scene, name, look.SortingOrder);
+  screen.AddComponent<Engine::CanvasGroup>();
+  Engine::SceneObject& card = AddCard(screen, look);
+  screen.AddComponent<Engine::Animator>().SetController(&MenuAnimation());
+  auto& menu = screen.AddComponent<MenuBase2>();
+  menu.InitialState = look.OpenAtStart ? MenuBase2::MenuStates::Opened : MenuBase2::MenuStates::Closed;
+  InputHandlersGroup& keys = AddKeyGroup(screen, menu, look.OpenAtStart);
+  return {&screen, &card, &menu, &keys};
+}
+
+Orvane::Inputs::InputKeyHandler& AddMenuKey(const MenuScreen& menu, Engine::KeyCode key, InputType device) {
+  auto& handler = menu.Keys->GetSceneObject()
+                      .CreateChild(std::string(Engine::KeyCodeName(key)))
+                      .AddComponent<Orvane::Inputs::InputKeyHandler>();
+  handler.Key = key;
+  handler.InputDevice = device;
+  handler.HandlersGroup = menu.Keys;
+  return handler;
+}
+
+void AddBackKeys(const MenuScreen& menu, MenuBase2& previous) {
+  const auto back = [previous = Engine::Ref<MenuBase2>(previous)](MenuBase2& current) {
+    current.Close();
+    if (previous) previous->Open();
+  };
+  AddMenuKey(menu, Engine::KeyCode::Escape, InputType::MouseAndKeyboard).OnKeyDown.Bind(*menu.Menu, back);
+  AddMenuKey(menu, Engine::KeyCode::JoystickButton1, InputType::Controller).OnKeyDown.Bind(*menu.Menu, back);
+}
+
+void LeadTo(Engine::Button& button, MenuBase2& from, const std::string& to) {
+  auto& finder = button.GetSceneObject().AddComponent<Orvane::UI::MenuFinder>();
+  finder.FindBy = Orvane::ComponentSearchRule(to, Orvane::ComponentSearchRule::SearchCondition::Equals,
+                                              Orvane::ComponentSearchRule::SearchType::ByObjectName);
+  button.OnClick.Bind(from, [](MenuBase2& menu) { menu.Close(); });
+  button.OnClick.Bind(finder, [](Orvane::UI::MenuFinder& target) { target.Open(); });
+}
+
+}  // namespace Content
