@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/menu_names.h"
 #include "engine/assets/object_search.h"
 #include "engine/core/log.h"
 #include "engine/input/input_sources.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "framework/ui/menu_base2.h"
 #include "gameplay/fire.h"
 #include "gameplay/game_data_library.h"
 #include "gameplay/gameplay_manager.h"
@@ -67,6 +69,13 @@ Engine::Vector3 HitCentre(const TheGame::Fire& fire) {
   return fire.GetTransform().Position();
 }
 
+bool TitleMenuOpen() {
+  const auto open = Orvane::UI::MenuBase2::OpenedMenus();
+  return std::any_of(open.begin(), open.end(), [](const Orvane::UI::MenuBase2* menu) {
+    return menu->GetSceneObject().Name() == Content::MenuNames::Main;
+  });
+}
+
 int SavedPeople() {
   int saved = 0;
   for (const TheGame::Victim* victim : Engine::FindObjectsOfTypeInScenes<TheGame::Victim>()) {
@@ -86,6 +95,10 @@ void AutoplayPilot::BeforeFrame() {
     OnNewLevel();
   }
   ++_levelFrame;
+  if (TitleMenuOpen()) {
+    PlayFromTheTitleMenu();
+    return;
+  }
   if (gameplay->IsGameplayPaused()) {
     // Something paused the game (the window lost focus): resume, as a player coming back would.
     if (_levelFrame % 30 == 0) Engine::InputSources::PressKey(Engine::KeyCode::Escape);
@@ -119,6 +132,12 @@ void AutoplayPilot::OnNewLevel() {
   _hand = Hand::Up;
   _lastReturn = -10;
   Engine::InputSources::ReleaseKey(Engine::KeyCode::Return);
+}
+
+void AutoplayPilot::PlayFromTheTitleMenu() {
+  // A short look at the menu, then Return presses Play, which has the focus.
+  if (_levelFrame == 30) Engine::InputSources::PressKey(Engine::KeyCode::Return);
+  if (_levelFrame == 32) Engine::InputSources::ReleaseKey(Engine::KeyCode::Return);
 }
 
 void AutoplayPilot::Start() {

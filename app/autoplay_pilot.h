@@ -13,10 +13,9 @@
 namespace App {
 
 /// Plays the game as a player would, through the input layer only (the mouse, the keyboard): it
-/// clicks to start, drags the aim so that the jet lands on the fire that most threatens the top
-/// floor while holding the button that sprays, and presses Return on the victory or defeat screen
-/// for "Next" or "Retry". It reads the scene to decide, as a player reads the screen, and logs one
-/// line per level played.
+/// presses Play on the title menu, clicks to start, drags the aim so that the jet lands on the fire that most threatens
+/// the top floor while holding the button that sprays, and presses Return on the victory or defeat screen for "Next" or
+/// "Retry". It reads the scene to decide, as a player reads the screen, and logs one line per level played.
 class AutoplayPilot {
  public:
   /// Feeds this frame's input; call once before every frame.
@@ -28,6 +27,7 @@ class AutoplayPilot {
   enum class Hand { Up, Down };
 
   void OnNewLevel();
+  void PlayFromTheTitleMenu();
   void Start();
   void Aim();
   void PressReturnEverySecond();

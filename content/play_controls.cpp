@@ -97,19 +97,18 @@ Engine::SceneObject& AddPlayGroup(Engine::Scene& scene, TheGame::GameplayManager
   return group;
 }
 
-/// Pausing works in every state of play, so these keys belong to no group.
-void AddPauseKeys(Engine::Scene& scene, TheGame::GameplayManager& gameplay) {
-  Engine::SceneObject& keys = scene.CreateObject("Pause Keys");
+/// Escape, P and the controller's Start pause the level in play; the pause menu's own keys resume it.
+void AddPauseKeys(Engine::SceneObject& group, TheGame::GameplayManager& gameplay) {
   const struct {
     Engine::KeyCode Key;
     InputType Device;
   } pauseKeys[] = {{Engine::KeyCode::Escape, InputType::MouseAndKeyboard},
                    {Engine::KeyCode::P, InputType::MouseAndKeyboard},
                    {Engine::KeyCode::JoystickButton7, InputType::Controller}};
+  auto* handlers = group.GetComponent<InputHandlersGroup>();
   for (const auto& pauseKey : pauseKeys) {
-    AddKey(keys, nullptr, pauseKey.Key, pauseKey.Device).OnKeyDown.Bind(gameplay, [](TheGame::GameplayManager& g) {
-      // Only a level in play pauses; the result screens have their own buttons.
-      if (g.GameStatus() == Status::Playing || g.IsGameplayPaused()) g.SwitchGameplayPause();
+    AddKey(group, handlers, pauseKey.Key, pauseKey.Device).OnKeyDown.Bind(gameplay, [](TheGame::GameplayManager& g) {
+      g.SetIsGameplayPaused(true);
     });
   }
 }
@@ -126,8 +125,7 @@ void AddDeviceWatchers(Engine::Scene& scene) {
 void AddPlayControls(Engine::Scene& scene, TheGame::GameplayManager& gameplay, TheGame::MouseLook& look,
                      TheGame::FireControl& fire) {
   Engine::Input::SetAxisTable(GameInputTable());
-  AddPlayGroup(scene, gameplay, look, fire);
-  AddPauseKeys(scene, gameplay);
+  AddPauseKeys(AddPlayGroup(scene, gameplay, look, fire), gameplay);
   AddDeviceWatchers(scene);
 }
 

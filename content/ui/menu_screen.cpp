@@ -54,6 +54,8 @@ MenuScreen CreateMenuScreen(Engine::Scene& scene, const std::string& name, const
   auto& menu = screen.AddComponent<MenuBase2>();
   menu.InitialState = look.OpenAtStart ? MenuBase2::MenuStates::Opened : MenuBase2::MenuStates::Closed;
   InputHandlersGroup& keys = AddKeyGroup(screen, menu, look.OpenAtStart);
+  // A closed menu waits switched off, showing its closed pose when it is first opened.
+  if (!look.OpenAtStart) screen.SetActive(false);
   return {&screen, &card, &menu, &keys};
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/game_registration.h"
 #include "content/ui/frozen_backdrop.h"
+#include "content/ui/menu_names.h"
 #include "content/ui/result_card.h"
 #include "content/ui/ui_kit.h"
 #include "engine/assets/asset_store.h"
@@ -12,12 +13,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/load_scene.h"
+#include "framework/inputs/input_key_handler.h"
+#include "framework/ui/menu_base2.h"
 #include "framework/vfx/render_texture_blur.h"
 #include "gameplay/gameplay_manager.h"
 
 namespace Content {
 namespace {
+
+constexpr float CardHeight = 330;
+/// The height of the upper row of buttons over the card's bottom edge.
+constexpr float UpperRow = 110;
 
 /// Over the frozen frame the level only needs a light shade for the card to stand out.
 constexpr Engine::Color FrozenFrameShade{0.02f, 0.02f, 0.04f, 0.3f};
@@ -41,24 +47,38 @@ void AddFrozenFrame(Engine::SceneObject& screen) {
   screen.GetTransform().Find("Backdrop")->GetSceneObject().GetComponent<Engine::Image>()->SetColor(FrozenFrameShade);
 }
 
+void Resume(TheGame::GameplayManager& gameplay) { gameplay.SetIsGameplayPaused(false); }
+
+/// The keys that paused the game resume it, and so does the controller's B.
+void AddResumeKeys(const MenuScreen& pause, TheGame::GameplayManager& gameplay) {
+  using Orvane::InputType;
+  const struct {
+    Engine::KeyCode Key;
+    InputType Device;
+  } keys[] = {{Engine::KeyCode::Escape, InputType::MouseAndKeyboard},
+              {Engine::KeyCode::P, InputType::MouseAndKeyboard},
+              {Engine::KeyCode::JoystickButton7, InputType::Controller},
+              {Engine::KeyCode::JoystickButton1, InputType::Controller}};
+  for (const auto& key : keys) AddMenuKey(pause, key.Key, key.Device).OnKeyDown.Bind(gameplay, Resume);
+}
+
 }  // namespace
 
 void AddPauseScreen(Engine::Scene& scene, TheGame::GameplayManager& gameplay) {
-  const ResultCard result = CreateResultCard(scene, "Pause Screen", "paused", UiKit::Palette::Text, 240);
-  result.Screen->GetComponent<Engine::Canvas>()->SetSortingOrder(40);
-  AddFrozenFrame(*result.Screen);
-  Engine::SceneObject& card = *result.Card;
+  const MenuScreen pause = CreateResultCard(scene, MenuNames::Pause, "paused", UiKit::Palette::Text, CardHeight);
+  pause.Screen->GetComponent<Engine::Canvas>()->SetSortingOrder(40);
+  AddFrozenFrame(*pause.Screen);
+  Engine::SceneObject& card = *pause.Card;
 
-  Engine::Button& resume = AddCardButton(card, "Resume", -125, "resume", true);
-  resume.OnClick.Bind(gameplay, [](TheGame::GameplayManager& g) { g.SetIsGameplayPaused(false); });
+  Engine::Button& resume = AddCardButton(card, "Resume", -125, "resume", true, UpperRow);
+  resume.OnClick.Bind(gameplay, Resume);
+  LoadsScene(AddCardButton(card, "Restart", 125, "restart", false, UpperRow), GameSceneName);
+  LeadTo(AddCardButton(card, "Settings", -125, "settings", false), *pause.Menu, MenuNames::Settings);
+  LoadsScene(AddCardButton(card, "Menu", 125, "menu", false), MainMenuSceneName);
+  AddResumeKeys(pause, gameplay);
 
-  Engine::Button& restart = AddCardButton(card, "Restart", 125, "restart", false);
-  auto& loader = restart.GetSceneObject().AddComponent<Orvane::LoadScene>();
-  loader.SceneToLoad.Name = FirstSceneName;
-  restart.OnClick.Bind(loader, &Orvane::LoadScene::Load);
-
-  gameplay.OnPause.Bind(*result.Screen, [](Engine::SceneObject& screen) { screen.SetActive(true); });
-  gameplay.OnUnpause.Bind(*result.Screen, [](Engine::SceneObject& screen) { screen.SetActive(false); });
+  gameplay.OnPause.Bind(*pause.Menu, [](Orvane::UI::MenuBase2& menu) { menu.Open(); });
+  gameplay.OnUnpause.Bind(*pause.Menu, [](Orvane::UI::MenuBase2& menu) { menu.Close(); });
 }
 
 }  // namespace Content

@@ -4,27 +4,19 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
+#include "framework/load_scene.h"
 #include "framework/ui/select_this_on_enable.h"
 
 namespace Content {
 
 using UiKit::Anchor;
 
-ResultCard CreateResultCard(Engine::Scene& scene, const std::string& name, const std::string& titleKey,
+MenuScreen CreateResultCard(Engine::Scene& scene, const std::string& name, const std::string& titleKey,
                             Engine::Color titleColor, float cardHeight) {
-  Engine::SceneObject& screen = UiKit::CreateScreen(scene, name, 30);
-  UiKit::AddPanel(UiKit::AddFill(screen, "Backdrop"), UiKit::Palette::Shade);
-  Engine::RectTransform& card = UiKit::AddElement(screen, "Card", Anchor::Centre, {0, 0}, {560, cardHeight});
-  UiKit::AddPanel(card, UiKit::Palette::Panel);
-  Engine::RichText& title =
-      UiKit::AddLabel(UiKit::AddElement(card.GetSceneObject(), "Title", Anchor::Top, {0, -18}, {520, 64}), 48,
-                      Engine::TextAnchor::MiddleCenter, titleColor);
-  UiKit::Localize(title, titleKey);
-  screen.SetActive(false);
-  return {&screen, &card.GetSceneObject()};
+  return CreateMenuScreen(
+      scene, name, {.SortingOrder = 30, .CardSize = {560, cardHeight}, .TitleKey = titleKey, .TitleColor = titleColor});
 }
 
 Engine::RichText& AddCardRow(Engine::SceneObject& card, const std::string& name, float y,
@@ -39,12 +31,19 @@ Engine::RichText& AddCardRow(Engine::SceneObject& card, const std::string& name,
 }
 
 Engine::Button& AddCardButton(Engine::SceneObject& card, const std::string& name, float x,
-                              const std::string& captionKey, bool primary) {
-  Engine::RectTransform& rect = UiKit::AddElement(card, name, Anchor::Bottom, {x, 24}, {220, 64});
+                              const std::string& captionKey, bool primary, float y) {
+  Engine::RectTransform& rect = UiKit::AddElement(card, name, Anchor::Bottom, {x, y}, {220, 64});
   Engine::Button& button =
       UiKit::AddButton(rect, captionKey, primary ? UiKit::Palette::Button : UiKit::Palette::QuietButton);
   if (primary) rect.GetSceneObject().AddComponent<Orvane::UI::SelectThisOnEnable>();
   return button;
+}
+
+Orvane::LoadScene& LoadsScene(Engine::Button& button, const std::string& sceneName) {
+  auto& loader = button.GetSceneObject().AddComponent<Orvane::LoadScene>();
+  loader.SceneToLoad.Name = sceneName;
+  button.OnClick.Bind(loader, &Orvane::LoadScene::Load);
+  return loader;
 }
 
 }  // namespace Content

@@ -8,13 +8,21 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/color_block.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_module.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
 #include "framework/localization.h"
 #include "framework/ui/text_localizator_rich.h"
 
 namespace Content::UiKit {
+
+void AddEventSystem(Engine::Scene& scene) {
+  Engine::SceneObject& events = scene.CreateObject("Event System");
+  events.AddComponent<Engine::EventSystem>();
+  events.AddComponent<Engine::InputModule>();
+}
 
 Engine::SceneObject& CreateScreen(Engine::Scene& scene, const std::string& name, int sortingOrder) {
   Engine::SceneObject& screen = scene.CreateObject(name);

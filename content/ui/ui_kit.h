@@ -46,6 +46,10 @@ inline constexpr Engine::Color Button{0.93f, 0.36f, 0.14f, 1};
 inline constexpr Engine::Color QuietButton{0.22f, 0.25f, 0.32f, 1};
 }  // namespace Palette
 
+/// The event system that turns the mouse, touches, the keyboard and controllers into presses,
+/// hovers and navigation for every screen of the scene.
+void AddEventSystem(Engine::Scene& scene);
+
 /// A screen-space canvas with the game's scaler; higher sorting orders draw on top.
 Engine::SceneObject& CreateScreen(Engine::Scene& scene, const std::string& name, int sortingOrder);
 

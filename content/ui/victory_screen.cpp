@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game_registration.h"
+#include "content/ui/menu_names.h"
 #include "content/ui/result_card.h"
 #include "content/ui/ui_icons.h"
 #include "content/ui/ui_kit.h"
@@ -11,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
-#include "framework/load_scene.h"
+#include "framework/ui/menu_base2.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/level_manager.h"
 #include "gameplay/ui/victims_view.h"
@@ -40,7 +41,7 @@ void AddStars(Engine::SceneObject& card, TheGame::UI::VictoryInfoView& view) {
 }  // namespace
 
 void AddVictoryScreen(Engine::Scene& scene, TheGame::GameplayManager& gameplay, TheGame::LevelManager& levels) {
-  const ResultCard result = CreateResultCard(scene, "Victory Screen", "victory", UiKit::Palette::Gold, 440);
+  const MenuScreen result = CreateResultCard(scene, MenuNames::Victory, "victory", UiKit::Palette::Gold, 440);
   Engine::SceneObject& card = *result.Card;
   auto& view = card.AddComponent<TheGame::UI::VictoryInfoView>();
   AddStars(card, view);
@@ -49,16 +50,14 @@ void AddVictoryScreen(Engine::Scene& scene, TheGame::GameplayManager& gameplay, 
   saved.GetSceneObject().AddComponent<TheGame::UI::VictimsView>().ValueText = saved;
 
   Engine::Button& next = AddCardButton(card, "Next", 0, "next", true);
-  auto& loader = next.GetSceneObject().AddComponent<Orvane::LoadScene>();
-  loader.SceneToLoad.Name = FirstSceneName;
   // One press only: the level is paid once even if the button is pressed again before the load.
   next.OnClick.Bind(next, [](Engine::Button& button) { button.SetInteractable(false); });
   next.OnClick.Bind(levels, &TheGame::LevelManager::FinishLevel);
   next.OnClick.Bind(levels, &TheGame::LevelManager::NextLevel);
-  next.OnClick.Bind(loader, &Orvane::LoadScene::Load);
+  LoadsScene(next, GameSceneName);
 
   gameplay.VictoryTimer.Duration = 1.6f;
-  gameplay.VictoryTimer.OnComplete.Bind(*result.Screen, [](Engine::SceneObject& screen) { screen.SetActive(true); });
+  gameplay.VictoryTimer.OnComplete.Bind(*result.Menu, [](Orvane::UI::MenuBase2& menu) { menu.Open(); });
 }
 
 }  // namespace Content

@@ -52,7 +52,7 @@ class LevelRoadTest : public TestSupport::GameSceneFixture {
   /// Loads the game scene at a stored level, as the game does after "Next" or "Retry".
   void LoadLevel(int level) {
     Progress().SetCurrentLevel(level);
-    Engine::SceneManager::Load(Content::FirstSceneName);
+    Engine::SceneManager::Load(Content::GameSceneName);
     Frames(1);
   }
 
@@ -161,10 +161,10 @@ TEST_F(LevelRoadTest, StartedAndLeftAloneTheFirstLevelIsLostAndRetryPlaysItAgain
 
   PlayUntil([] { return ScreenShows("Defeat Screen"); }, 5.0f);
   ASSERT_TRUE(ScreenShows("Defeat Screen"));
-  const TheGame::GameplayManager* lost = &Gameplay();
+  const Engine::Ref<TheGame::GameplayManager> lost = Gameplay();
   Tap(KeyCode::Return);  // "Retry" has the focus
   Frames(1);
-  EXPECT_NE(&Gameplay(), lost);
+  EXPECT_FALSE(lost) << "the lost level's scene is gone";
   EXPECT_EQ(CurrentStatus(), Status::WaitingForStart);
   EXPECT_EQ(Progress().CurrentLevel(), 0);
 }
@@ -187,6 +187,7 @@ TEST_F(LevelRoadTest, PausingStopsTheFireAndTheTimersUntilResumed) {
 
   Tap(KeyCode::Return);  // "Resume" has the focus
   EXPECT_FALSE(Gameplay().IsGameplayPaused());
+  PlayUntil({}, 0.5f);  // the card fades out
   EXPECT_FALSE(ScreenShows("Pause Screen"));
   PlayUntil({}, 1.0f);
   EXPECT_GT(building.NextFloorTimer.Progress(), floorTimer);

@@ -118,11 +118,11 @@ TEST_F(WindowedGameTest, TheLevelInPlayShowsTheJetOnABurningTowerUnderTheHud) {
   Options.Resolution = Engine::Vector2Int(640, 360);
   Options.Autoplay = true;
   Options.Seed = 1;
-  Options.Frames = 25;  // the prompt still waits for the start
+  Options.Frames = 55;  // Play was pressed on the title menu; the level's prompt still waits for the start
   Options.Screenshot = Folder / "waiting.png";
   ASSERT_EQ(App::RunGame(Options, "towerblaze"), 0) << ::testing::PrintToString(Log.Errors());
   fs::remove_all(*Options.DataDir);
-  Options.Frames = 80;  // the pilot started and sprays at the first fire
+  Options.Frames = 112;  // the pilot started and sprays at the first fire
   Options.Screenshot = Folder / "playing.png";
   ASSERT_EQ(App::RunGame(Options, "towerblaze"), 0) << ::testing::PrintToString(Log.Errors());
   const std::optional<Engine::DecodedImage> waiting = Engine::ReadPng(Folder / "waiting.png");

@@ -101,7 +101,7 @@ TEST_F(LevelPlayTest, PuttingOutEveryFireWinsAndPaysTheLevelsCoins) {
 TEST_F(LevelPlayTest, EveryLevelOfTheGameDataBuilds) {
   for (int level = 0; level < 3; ++level) {
     PersistentDataStorage::Instance().SetCurrentLevel(level);
-    Engine::SceneManager::Load(Content::FirstSceneName);
+    Engine::SceneManager::Load(Content::GameSceneName);
     ASSERT_NE(Building::Instance(), nullptr) << "level " << level;
     EXPECT_GT(BurningFires(), 0) << "level " << level;
   }

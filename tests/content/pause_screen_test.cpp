@@ -115,7 +115,7 @@ TEST_F(PauseScreenTest, RestartingWhilePausedFreesTheFrame) {
   SetPaused(true);
   const Engine::Ref<RenderTexture> frame = Backdrop->Frame();
   ASSERT_NE(frame, nullptr);
-  Engine::SceneManager::Load(Content::FirstSceneName, Engine::SceneLoadMode::Single);
+  Engine::SceneManager::Load(Content::GameSceneName, Engine::SceneLoadMode::Single);
   Frames(1);
   EXPECT_EQ(frame, nullptr);
   EXPECT_TRUE(Log.Errors().empty()) << ::testing::PrintToString(Log.Errors());

@@ -36,7 +36,7 @@ TEST_F(ScreensTest, EveryScreenIsThereWithItsButtonsAndOnlyThePlayScreensShowAtT
     std::size_t Buttons;
   } screens[] = {{"Touch Controls", true, 0}, {"HUD", true, 1},
                  {"Start Screen", true, 1},   {"Victory Screen", false, 1},
-                 {"Defeat Screen", false, 1}, {"Pause Screen", false, 2}};
+                 {"Defeat Screen", false, 2}, {"Pause Screen", false, 4}};
   for (const auto& expected : screens) {
     Engine::SceneObject* screen = Screen(expected.Name);
     ASSERT_NE(screen, nullptr) << expected.Name;

@@ -1,3 +1,5 @@
+#include "content/tower_plans.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "content/content_folder.h"
-#include "content/tower_plans.h"
 #include "engine/assets/json.h"
 
 namespace {

@@ -9,7 +9,7 @@ namespace TestSupport {
 void GameSceneFixture::SetUp() {
   RuntimeFixture::SetUp();
   Content::RegisterGame(Runtime());
-  ASSERT_TRUE(Runtime().RunStartup(Content::FirstSceneName));
+  ASSERT_TRUE(Runtime().RunStartup(Content::GameSceneName));
   Frames(1);
 }
 
