@@ -18,7 +18,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
-#include "framework/utils.h"
 #include "gameplay/building.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/level_manager.h"
@@ -38,9 +37,12 @@ constexpr float TowerScreenHeight = 0.74f;
 
 /// The tower turns about its own middle, not about its facade.
 void TurnTower(Engine::Scene& scene) {
-  const auto buildings = Orvane::Utils::FindObjectsOfTypeAtSceneAll<TheGame::Building>();
-  if (buildings.empty()) return;
-  Engine::Transform& tower = buildings.front()->GetTransform().Root();
+  TheGame::Building* building = nullptr;
+  for (Engine::SceneObject* root : scene.RootObjects()) {
+    if (building == nullptr) building = root->GetComponentInChildren<TheGame::Building>(true);
+  }
+  if (building == nullptr) return;
+  Engine::Transform& tower = building->GetTransform().Root();
   Engine::SceneObject& middle = scene.CreateObject("Tower Middle");
   middle.GetTransform().SetPosition(tower.Position() + Engine::Vector3{0, 0, FacadeGrid::Depth * 0.5f});
   auto& rotator = tower.GetSceneObject().AddComponent<TheGame::Rotator>();
