@@ -20,7 +20,7 @@ ResultCard CreateResultCard(Engine::Scene& scene, const std::string& name, const
   Engine::RectTransform& card = UiKit::AddElement(screen, "Card", Anchor::Centre, {0, 0}, {560, cardHeight});
   UiKit::AddPanel(card, UiKit::Palette::Panel);
   Engine::RichText& title =
-      UiKit::AddLabel(UiKit::AddElement(card.GetSceneObject(), "Title", Anchor::Top, {0, -18}, {520, 64}), 48,
+      UiKit::AddLabel(UiKit::AddElement(card.GetSceneObject(), "Title", Anchor::Top, {0, -18}, {520, 64}), 44,
                       Engine::TextAnchor::MiddleCenter, titleColor);
   UiKit::Localize(title, titleKey);
   screen.SetActive(false);
@@ -40,9 +40,10 @@ Engine::RichText& AddCardRow(Engine::SceneObject& card, const std::string& name,
 
 Engine::Button& AddCardButton(Engine::SceneObject& card, const std::string& name, float x,
                               const std::string& captionKey, bool primary) {
-  Engine::RectTransform& rect = UiKit::AddElement(card, name, Anchor::Bottom, {x, 24}, {220, 64});
+  // Wide enough, at this caption size, for the longest one-line captions ("Tentar de novo", "Recommencer").
+  Engine::RectTransform& rect = UiKit::AddElement(card, name, Anchor::Bottom, {x, 24}, {230, 64});
   Engine::Button& button =
-      UiKit::AddButton(rect, captionKey, primary ? UiKit::Palette::Button : UiKit::Palette::QuietButton);
+      UiKit::AddButton(rect, captionKey, primary ? UiKit::Palette::Button : UiKit::Palette::QuietButton, 28);
   if (primary) rect.GetSceneObject().AddComponent<Orvane::UI::SelectThisOnEnable>();
   return button;
 }
