@@ -1,6 +1,5 @@
 #include "support/game/label_fit.h"
 
-#include <cmath>
 #include <string_view>
 
 #include "content/ui/ui_kit.h"
