@@ -28,7 +28,7 @@ Engine::SceneObject& AddCard(Engine::SceneObject& screen, const MenuLook& look) 
   if (look.TitleKey.empty()) return card.GetSceneObject();
   const Engine::Vector2 titleSize{look.CardSize.x - 40, 64};
   Engine::RichText& title =
-      UiKit::AddLabel(UiKit::AddElement(card.GetSceneObject(), "Title", UiKit::Anchor::Top, {0, -18}, titleSize), 46,
+      UiKit::AddLabel(UiKit::AddElement(card.GetSceneObject(), "Title", UiKit::Anchor::Top, {0, -18}, titleSize), 44,
                       Engine::TextAnchor::MiddleCenter, look.TitleColor);
   UiKit::Localize(title, look.TitleKey);
   return card.GetSceneObject();

@@ -32,9 +32,10 @@ Engine::RichText& AddCardRow(Engine::SceneObject& card, const std::string& name,
 
 Engine::Button& AddCardButton(Engine::SceneObject& card, const std::string& name, float x,
                               const std::string& captionKey, bool primary, float y) {
-  Engine::RectTransform& rect = UiKit::AddElement(card, name, Anchor::Bottom, {x, y}, {220, 64});
+  // Wide enough, at this caption size, for the longest one-line captions ("Tentar de novo", "Recommencer").
+  Engine::RectTransform& rect = UiKit::AddElement(card, name, Anchor::Bottom, {x, y}, {230, 64});
   Engine::Button& button =
-      UiKit::AddButton(rect, captionKey, primary ? UiKit::Palette::Button : UiKit::Palette::QuietButton);
+      UiKit::AddButton(rect, captionKey, primary ? UiKit::Palette::Button : UiKit::Palette::QuietButton, 28);
   if (primary) rect.GetSceneObject().AddComponent<Orvane::UI::SelectThisOnEnable>();
   return button;
 }
