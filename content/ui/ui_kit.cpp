@@ -82,6 +82,8 @@ Orvane::UI::TextLocalizatorRich& Localize(Engine::RichText& label, const std::st
   auto& localizer = label.GetSceneObject().AddComponent<Orvane::UI::TextLocalizatorRich>();
   localizer.LocalizationPack = Engine::AssetStore::Find<Orvane::Localization>(InterfaceTextsName);
   localizer.SetKey(key);
+  // On a live object the localizer has run its enable already, before it had a key.
+  if (localizer.IsActiveAndEnabled()) localizer.Translate();
   return localizer;
 }
 

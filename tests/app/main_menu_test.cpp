@@ -22,6 +22,7 @@
 #include "gameplay/building.h"
 #include "gameplay/persistent_data_storage.h"
 #include "gameplay/ui/coins_view.h"
+#include "support/game/label_fit.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -76,6 +77,8 @@ TEST_F(MainMenuTest, OpensAloneWithTheTitleTheCoinsTheLevelAndPlayInFocus) {
   EXPECT_EQ(App::ScreenReader::TextAt(Card("Level/Number")), "1");
   EXPECT_EQ(Selected(), "Play");
   EXPECT_TRUE(Find(Card("Quit"))->ActiveInHierarchy()) << "a desktop has a Quit button";
+  const auto misfits = TestSupport::FindLabelMisfits();
+  EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
   EXPECT_TRUE(Log.Errors().empty()) << ::testing::PrintToString(Log.Errors());
 }
 
