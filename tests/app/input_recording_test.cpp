@@ -125,6 +125,9 @@ struct DamagedFile {
   const char* ErrorMentions;
 };
 
+/// Names each case by the message it expects, not by its bytes.
+void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.ErrorMentions; }
+
 constexpr const char* Header = "towerblaze-input 1\ngame 0.1.0\nseed 7\nscreen 640 360\n";
 
 class DamagedRecordings : public ::testing::TestWithParam<DamagedFile> {};
