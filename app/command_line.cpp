@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <utility>
 
 namespace App {
 namespace {
@@ -51,6 +52,21 @@ std::string BadResolution(const std::string& text) {
          ", such as 1280x720, not '" + text + "'";
 }
 
+/// Why flags cannot go with a replay, which brings its own seed, screen and input.
+std::optional<std::string> ReplayConflict(const CommandLine& options) {
+  if (!options.Replay) return std::nullopt;
+  const std::pair<bool, const char*> conflicts[] = {
+      {options.Resolution.has_value(), "--resolution (the replay opens the window at the recorded size)"},
+      {options.FullScreen, "--fullscreen (the replay opens the window at the recorded size)"},
+      {options.Seed.has_value(), "--seed (the replay uses the recorded seed)"},
+      {options.Autoplay, "--autoplay (the replay plays the recorded input)"},
+      {options.Record.has_value(), "--record"},
+  };
+  for (const auto& [given, flag] : conflicts)
+    if (given) return std::string("--replay cannot be used with ") + flag;
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -94,11 +110,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (seed == nullptr) return {std::nullopt, "--seed needs a number"};
       options.Seed = ParseSeed(*seed);
       if (!options.Seed) return {std::nullopt, "--seed needs a whole number from 0 to 4294967295, not '" + *seed + "'"};
+    } else if (argument == "--record" || argument == "--replay") {
+      const std::string* file = value();
+      if (file == nullptr || file->empty()) return {std::nullopt, argument + " needs a file name"};
+      (argument == "--record" ? options.Record : options.Replay) = std::filesystem::path(*file);
     } else {
       return {std::nullopt, "unknown option '" + argument + "' (try --help)"};
     }
   }
   if (windowed && options.FullScreen) return {std::nullopt, "--windowed and --fullscreen cannot be used together"};
+  if (const std::optional<std::string> conflict = ReplayConflict(options)) return {std::nullopt, *conflict};
   return {options, {}};
 }
 
@@ -120,6 +141,12 @@ std::string HelpText(const std::string& programName) {
          "  --autoplay          let the pilot play, through the same input a player gives; with\n"
          "                      --headless it prints one line per level played\n"
          "  --seed N            seed the random generator, so that a run repeats exactly\n"
+         "  --record FILE       write every input the game receives to FILE, a line-based text file\n"
+         "                      (see docs/architecture.md); without --seed a seed is picked and written\n"
+         "  --replay FILE       play FILE's input again with its seed, at its screen size, and exit\n"
+         "                      after its last frame (--frames N stops earlier); the window's own input\n"
+         "                      is ignored. Recording and replaying step every frame 1/60 s, so that\n"
+         "                      a replay repeats the recorded run frame for frame\n"
          "  --version           print the version and exit\n"
          "  -h, --help          print this help and exit\n";
 }

@@ -28,6 +28,10 @@ struct CommandLine {
   bool Autoplay = false;
   /// Seeds the shared random generator, so that a run repeats exactly.
   std::optional<std::uint32_t> Seed;
+  /// Where to write the run's input, so that `Replay` can play it again.
+  std::optional<std::filesystem::path> Record;
+  /// A recording whose input, seed and screen size the run takes instead of the player's.
+  std::optional<std::filesystem::path> Replay;
 };
 
 struct ParseResult {

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "app/autoplay_pilot.h"
 #include "app/frame_pacer.h"
 #include "app/game_start.h"
+#include "app/input_recording_session.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -108,6 +108,13 @@ bool DrawFrame(Engine::GlWindow& window, Engine::Runtime& runtime, float seconds
   return true;
 }
 
+/// The length of the frame about to run: the fixed step when the run must repeat (the pacer still
+/// paces a window to real time), else what the pacer measured.
+float StepSeconds(FramePacer& pacer, bool fixedStep) {
+  const float measured = pacer.NextStepSeconds();
+  return fixedStep ? FramePacer::FixedStepSeconds : measured;
+}
+
 /// Whether any of the window can be seen: neither minimised nor hidden.
 bool WindowShown(const Engine::GlWindow& window) {
   return (SDL_GetWindowFlags(window.Handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
@@ -115,10 +122,15 @@ bool WindowShown(const Engine::GlWindow& window) {
 
 /// Runs the frames; returns the exit status. While the window does not show, nothing is drawn and
 /// the loop only waits for the window's events; those turns are not frames.
-int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandLine& options) {
+int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandLine& options,
+              std::optional<InputRecording> replay) {
   Engine::EventPump pump(window);
-  std::optional<AutoplayPilot> pilot;
-  if (options.Autoplay) pilot.emplace();
+  std::string error;
+  const std::unique_ptr<InputRecordingSession> input = InputRecordingSession::Start(options, std::move(replay), &error);
+  if (!input) {
+    Engine::Log::Error(error);
+    return 1;
+  }
   FramePacer pacer(PacingFor(window));
   const std::optional<int> frames = FrameLimit(window, options);
   const int lastFrame = frames.value_or(0) - 1;
@@ -130,23 +142,38 @@ int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandL
       SDL_WaitEventTimeout(nullptr, static_cast<int>(pacer.MinimumFrameSeconds(activity) * 1000.0));
       continue;
     }
-    if (pilot) pilot->BeforeFrame();
+    input->BeforeFrame();
     const bool last = frame == lastFrame;
-    if (!DrawFrame(window, runtime, pacer.NextStepSeconds(), last ? options.Screenshot : std::nullopt)) return 1;
+    const float step = StepSeconds(pacer, input->FixedStep());
+    if (!DrawFrame(window, runtime, step, last ? options.Screenshot : std::nullopt)) {
+      input->Finish();
+      return 1;
+    }
+    input->AfterFrame();
     pacer.WaitForNextFrame(activity);
     ++frame;
   }
-  return 0;
+  return input->Finish() ? 0 : 1;
+}
+
+/// A replay's window must have the recorded size; where the display scales, its pixels may differ.
+void WarnOnReplaySize(const Engine::GlWindow& window, const std::optional<InputRecording>& replay) {
+  if (!replay || window.DrawableSize() == replay->Header.Screen) return;
+  Engine::Log::Warning("The window has " + std::to_string(window.DrawableSize().x) + "x" +
+                       std::to_string(window.DrawableSize().y) + " pixels, not the recorded " +
+                       std::to_string(replay->Header.Screen.x) + "x" + std::to_string(replay->Header.Screen.y) +
+                       ": the replay may not repeat the run.");
 }
 
 }  // namespace
 
-int RunWindowed(const CommandLine& options) {
+int RunWindowed(const CommandLine& options, std::optional<InputRecording> replay) {
   // The window outlives the runtime, so that GPU objects are let go while their context is current.
   const std::unique_ptr<Engine::GlWindow> window = OpenWindow(options);
   if (!window) return 1;
   if (options.FullScreen) CoverDisplay(*window);
   ReportWindow(*window, options);
+  WarnOnReplaySize(*window, replay);
   const Engine::WindowFollower follower(*window);
   // A window on a display plays its sound; offscreen runs (screenshots, machines without a display)
   // keep the silent device.
@@ -155,7 +182,7 @@ int RunWindowed(const CommandLine& options) {
   Engine::GlRenderSystem renderSystem;
   const SystemRegistration rendering(runtime, renderSystem);
   if (!StartGame(runtime, options)) return 1;
-  return RunFrames(*window, runtime, options);
+  return RunFrames(*window, runtime, options, std::move(replay));
 }
 
 }  // namespace App

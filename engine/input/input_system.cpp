@@ -7,9 +7,12 @@
 namespace Engine {
 InputSystem::InputSystem(CreationKey) : RuntimeSubsystem("Input System") {}
 
-void InputSystem::Post(InputEvent event) { _pending.push_back(std::move(event)); }
+void InputSystem::Post(InputEvent event) {
+  if (Admits(event)) _pending.push_back(std::move(event));
+}
 
 void InputSystem::ReleaseAll() {
+  if (!Admits(InputEvents::ReleaseAll{})) return;
   _pending.clear();
   _pending.emplace_back(InputEvents::ReleaseAll{});
 }
@@ -19,6 +22,10 @@ void InputSystem::BeginFrame() {
   _axes.Update(_state, Time::UnscaledDelta());
   EnabledActions::UpdateAll(_state);
 }
+
+void InputSystem::SetFeedGate(FeedGate gate) { _feedGate = std::move(gate); }
+
+bool InputSystem::Admits(const InputEvent& event) const { return !_feedGate || _feedGate(event); }
 
 void InputSystem::SetAxisTable(InputAxisTable table) { _axes = VirtualAxes(std::move(table)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/runtime_subsystem.h"
@@ -19,18 +20,25 @@ namespace Engine {
 /// Game code goes through `Input` and the app and tests through `InputSources`; this is the system itself.
 class InputSystem final : public RuntimeSubsystem<InputSystem> {
  public:
-  static constexpr const char* MissingRuntimeError =
-      "Input is used before the runtime exists: create a Runtime first.";
+  static constexpr const char* MissingRuntimeError = "Input is used before the runtime exists: create a Runtime first.";
 
   explicit InputSystem(CreationKey);
 
   /// The system of the current runtime, made now if it does not exist yet (see `ForCurrentRuntime`).
   static InputSystem& Current() { return ForCurrentRuntime(); }
 
-  /// Queues an event for the next frame.
+  /// Sees every event fed, `ReleaseAll` included (as `InputEvents::ReleaseAll`), before it takes
+  /// effect, and says whether it does: the app records what the game receives through it, and a
+  /// replay keeps the window's live input out while it feeds its own.
+  using FeedGate = std::function<bool(const InputEvent&)>;
+
+  /// Queues an event for the next frame, unless the feed gate keeps it out.
   void Post(InputEvent event);
-  /// Drops the queued events and lets go of everything from the next frame on.
+  /// Drops the queued events and lets go of everything from the next frame on, unless the feed
+  /// gate keeps it out.
   void ReleaseAll();
+  /// Replaces the feed gate; an empty one lets everything in (the default).
+  void SetFeedGate(FeedGate gate);
 
   void BeginFrame() override;
 
@@ -44,6 +52,9 @@ class InputSystem final : public RuntimeSubsystem<InputSystem> {
   void DestroyNow() override;
 
  private:
+  bool Admits(const InputEvent& event) const;
+
+  FeedGate _feedGate;
   std::vector<InputEvent> _pending;
   InputState _state;
   VirtualAxes _axes;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "app/input_recording.h"
 #include "engine/platform/platform.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -44,10 +45,24 @@ TEST(CommandLineTest, ReadsTheWindowFlags) {
   EXPECT_EQ(windowed.Options->Resolution, Engine::Vector2Int(1, App::MaxWindowSide));
 }
 
+TEST(CommandLineTest, ReadsTheRecordAndReplayFlags) {
+  const App::ParseResult record = App::ParseCommandLine({"--record", "run.txt", "--autoplay", "--seed", "3"});
+  ASSERT_TRUE(record.Options) << record.Error;
+  EXPECT_EQ(record.Options->Record, std::filesystem::path("run.txt"));
+  EXPECT_FALSE(record.Options->Replay);
+
+  const App::ParseResult replay =
+      App::ParseCommandLine({"--replay", "run.txt", "--screenshot", "end.png", "--frames", "30", "--headless"});
+  ASSERT_TRUE(replay.Options) << replay.Error;
+  EXPECT_EQ(replay.Options->Replay, std::filesystem::path("run.txt"));
+  EXPECT_FALSE(replay.Options->Record);
+}
+
 TEST(CommandLineTest, HelpNamesEveryFlag) {
   const std::string help = App::HelpText("towerblaze");
-  for (const char* flag : {"--windowed", "--fullscreen", "--resolution WxH", "--headless", "--frames N",
-                           "--screenshot FILE", "--data-dir DIR", "--version", "--help"})
+  for (const char* flag :
+       {"--windowed", "--fullscreen", "--resolution WxH", "--headless", "--frames N", "--screenshot FILE",
+        "--data-dir DIR", "--record FILE", "--replay FILE", "--version", "--help"})
     EXPECT_THAT(help, ::testing::HasSubstr(flag));
 }
 
@@ -83,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrors,
                                            BadArguments{{"--resolution", "99999999999x1"}, "'99999999999x1'"},
                                            BadArguments{{"--screenshot"}, "--screenshot needs a file"},
                                            BadArguments{{"--screenshot", ""}, "--screenshot needs a file"},
-                                           BadArguments{{"--windowed", "--fullscreen"}, "together"}));
+                                           BadArguments{{"--windowed", "--fullscreen"}, "together"},
+                                           BadArguments{{"--record"}, "--record needs a file name"},
+                                           BadArguments{{"--replay", ""}, "--replay needs a file name"},
+                                           BadArguments{{"--replay", "r", "--resolution", "8x8"}, "--resolution"},
+                                           BadArguments{{"--fullscreen", "--replay", "r"}, "--fullscreen"},
+                                           BadArguments{{"--replay", "r", "--seed", "1"}, "--seed"},
+                                           BadArguments{{"--autoplay", "--replay", "r"}, "--autoplay"},
+                                           BadArguments{{"--replay", "r", "--record", "w"}, "with --record"}));
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -116,6 +138,82 @@ TEST(GameAppTest, FirstHeadlessRunWritesBothSaveFilesAndTheSecondWritesNothing) 
   EXPECT_EQ(ReadAll(settings), settingsText);
   Engine::Platform::ResetForTests();
   std::filesystem::remove_all(*options.DataDir);
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+}
+
+class ReplayRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Options.DataDir = Folder / "data";
+    Options.Replay = Folder / "run.txt";
+  }
+  void TearDown() override {
+    Engine::Platform::ResetForTests();
+    std::filesystem::remove_all(Folder);
+  }
+
+  TestSupport::LogCapture Log;
+  std::filesystem::path Folder = TestSupport::MakeTempFolder();
+  App::CommandLine Options;
+};
+
+TEST_F(ReplayRunTest, ARecordingThatCannotBeReplayedStopsTheRunBeforeItStarts) {
+  WriteText(*Options.Replay, "towerblaze-input 1\ngame 0.1.0\nseed 1\nscreen 64 64\n3 key-down mouse 0\n");
+  for (const bool headless : {false, true}) {
+    Log.Clear();
+    Options.Headless = headless;
+    EXPECT_EQ(App::RunGame(Options, "towerblaze"), 1);
+    ASSERT_EQ(Log.Errors().size(), 1u);
+    EXPECT_THAT(Log.Errors()[0], ::testing::HasSubstr(Options.Replay->string() + ": no end line"));
+    EXPECT_FALSE(std::filesystem::exists(*Options.DataDir)) << "the game never started";
+  }
+}
+
+TEST_F(ReplayRunTest, ARecordingOfAnotherVersionPlaysWithAWarning) {
+  WriteText(*Options.Replay, "towerblaze-input 1\ngame 0.0.1\nseed 1\nscreen 64 48\n2 key-down return\nend 5\n");
+  Options.Headless = true;
+  EXPECT_EQ(App::RunGame(Options, "towerblaze"), 0) << ::testing::PrintToString(Log.Errors());
+  ASSERT_EQ(Log.Warnings().size(), 1u) << ::testing::PrintToString(Log.Warnings());
+  EXPECT_THAT(Log.Warnings()[0], ::testing::HasSubstr("recorded by version 0.0.1"));
+  EXPECT_EQ(Engine::Platform::ScreenSize(), Engine::Vector2Int(64, 48));
+  EXPECT_THAT(Log.Texts(Engine::LogLevel::Info), ::testing::Contains(::testing::HasSubstr("Ran 5 frames headless.")));
+}
+
+TEST_F(ReplayRunTest, AHeadlessRecordingReplaysToTheSameProgress) {
+  Options.Replay.reset();
+  Options.Record = Folder / "run.txt";
+  Options.Headless = true;
+  Options.Autoplay = true;
+  Options.Seed = 11;
+  Options.Frames = 480;  // the first level won and the next one begun, which saves the progress
+  ASSERT_EQ(App::RunGame(Options, "towerblaze"), 0) << ::testing::PrintToString(Log.Errors());
+  const std::string recorded = ReadAll(*Options.DataDir / "perstData.txt");
+  EXPECT_THAT(recorded, ::testing::HasSubstr("\"_currentLevel\":1"));
+
+  Engine::Platform::ResetForTests();
+  App::CommandLine replay;
+  replay.Headless = true;
+  replay.DataDir = Folder / "replayed";
+  replay.Replay = Options.Record;
+  ASSERT_EQ(App::RunGame(replay, "towerblaze"), 0) << ::testing::PrintToString(Log.Errors());
+  EXPECT_EQ(ReadAll(*replay.DataDir / "perstData.txt"), recorded);
+}
+
+TEST_F(ReplayRunTest, WithoutASeedTheRecordingPicksOneAndWritesIt) {
+  Options.Replay.reset();
+  Options.Record = Folder / "run.txt";
+  Options.Headless = true;
+  Options.Frames = 2;
+  ASSERT_EQ(App::RunGame(Options, "towerblaze"), 0) << ::testing::PrintToString(Log.Errors());
+  const App::InputRecordingRead read = App::ReadInputRecording(*Options.Record);
+  ASSERT_TRUE(read.Recording) << read.Error;
+  EXPECT_EQ(read.Recording->FrameCount, 2);
+  EXPECT_THAT(Log.Texts(Engine::LogLevel::Info),
+              ::testing::Contains("Recording with the seed " + std::to_string(read.Recording->Header.Seed) + "."));
 }
 
 }  // namespace
