@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 #include "gameplay/building.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/level_manager.h"
@@ -77,6 +78,7 @@ void AddTitleCamera(Engine::Scene& scene) {
 void BuildMainMenuScene(Engine::Scene& scene) {
   // The tower's fires and people need a game to belong to; it is never started here.
   auto& gameplay = scene.CreateObject("Gameplay").AddComponent<TheGame::GameplayManager>();
+  Engine::Time::SetScale(1);  // a level left from its pause menu stopped the clock
 
   TheGame::LevelManager& level = AddLevelSetting(scene);
   level.BuildOnCreate = false;  // built now, so that the tower can be set turning

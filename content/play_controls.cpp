@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/game_input_table.h"
+#include "content/ui/menu_screen.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "engine/scene/scene.h"
@@ -107,9 +108,8 @@ void AddPauseKeys(Engine::SceneObject& group, TheGame::GameplayManager& gameplay
                    {Engine::KeyCode::JoystickButton7, InputType::Controller}};
   auto* handlers = group.GetComponent<InputHandlersGroup>();
   for (const auto& pauseKey : pauseKeys) {
-    AddKey(group, handlers, pauseKey.Key, pauseKey.Device).OnKeyDown.Bind(gameplay, [](TheGame::GameplayManager& g) {
-      g.SetIsGameplayPaused(true);
-    });
+    OnMenuKey(AddKey(group, handlers, pauseKey.Key, pauseKey.Device), gameplay,
+              [](TheGame::GameplayManager& g) { g.SetIsGameplayPaused(true); });
   }
 }
 

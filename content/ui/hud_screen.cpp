@@ -67,6 +67,17 @@ void AddPauseButton(Engine::SceneObject& bar, TheGame::GameplayManager& gameplay
   button.SetTargetGraphic(&plate);
   UiKit::AddIcon(UiKit::AddFill(rect.GetSceneObject(), "Icon", 10), UiIcons::Pause());
   button.OnClick.Bind(gameplay, [](TheGame::GameplayManager& g) { g.SetIsGameplayPaused(true); });
+  // Usable only while the level is played, so that the arrows and the stick never move from a
+  // menu's buttons onto it.
+  button.SetInteractable(false);
+  const auto usable = [](Engine::Button& b) { b.SetInteractable(true); };
+  const auto unusable = [](Engine::Button& b) { b.SetInteractable(false); };
+  gameplay.OnStartPlaying.Bind(button, usable);
+  gameplay.OnUnpause.Bind(button, [](Engine::Button& b) {
+    const TheGame::GameplayManager* g = TheGame::GameplayManager::Instance();
+    b.SetInteractable(g != nullptr && g->GameStatus() == TheGame::GameplayManager::GameplayStatus::Playing);
+  });
+  for (auto* event : {&gameplay.OnPause, &gameplay.OnVictory, &gameplay.OnDefeat}) event->Bind(button, unusable);
 }
 
 void AddFpsCounter(Engine::SceneObject& canvas) {

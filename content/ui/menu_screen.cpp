@@ -1,9 +1,12 @@
 #include "content/ui/menu_screen.h"
 
+#include <cstdint>
+
 #include "content/ui/menu_animation.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -34,12 +37,13 @@ Engine::SceneObject& AddCard(Engine::SceneObject& screen, const MenuLook& look) 
   return card.GetSceneObject();
 }
 
-/// The menu's keys listen from the moment it begins to open until it begins to close.
+/// The menu's keys listen from the moment its opening starts (its object is active by then, so its
+/// handlers have joined the group) until its closing begins.
 InputHandlersGroup& AddKeyGroup(Engine::SceneObject& screen, MenuBase2& menu, bool openAtStart) {
   auto& keys = screen.CreateChild("Keys").AddComponent<InputHandlersGroup>();
   keys.ReactivatePrevious = true;
   keys.ActivateOnStart = openAtStart;  // an initial opening raises no events
-  menu.OnBeforeOpen.Bind(keys, &InputHandlersGroup::ActivateGroup);
+  menu.OnOpenStarted.Bind(keys, &InputHandlersGroup::ActivateGroup);
   menu.OnBeforeClose.Bind(keys, &InputHandlersGroup::DeactivateGroup);
   return keys;
 }
@@ -59,12 +63,19 @@ MenuScreen CreateMenuScreen(Engine::Scene& scene, const std::string& name, const
   return {&screen, &card, &menu, &keys};
 }
 
-Orvane::Inputs::InputKeyHandler& AddMenuKey(const MenuScreen& menu, Engine::KeyCode key, InputType device) {
+bool TakeKeyFrame() {
+  static std::int64_t takenFrame = -1;
+  if (takenFrame == Engine::Time::FrameCount()) return false;
+  takenFrame = Engine::Time::FrameCount();
+  return true;
+}
+
+Orvane::Inputs::InputKeyHandler& AddMenuKey(const MenuScreen& menu, Engine::KeyCode key) {
   auto& handler = menu.Keys->GetSceneObject()
                       .CreateChild(std::string(Engine::KeyCodeName(key)))
                       .AddComponent<Orvane::Inputs::InputKeyHandler>();
   handler.Key = key;
-  handler.InputDevice = device;
+  handler.InputDevice = InputType::Undefined;  // Escape and B go back whatever was used last
   handler.HandlersGroup = menu.Keys;
   return handler;
 }
@@ -74,8 +85,9 @@ void AddBackKeys(const MenuScreen& menu, MenuBase2& previous) {
     current.Close();
     if (previous) previous->Open();
   };
-  AddMenuKey(menu, Engine::KeyCode::Escape, InputType::MouseAndKeyboard).OnKeyDown.Bind(*menu.Menu, back);
-  AddMenuKey(menu, Engine::KeyCode::JoystickButton1, InputType::Controller).OnKeyDown.Bind(*menu.Menu, back);
+  for (const Engine::KeyCode key : {Engine::KeyCode::Escape, Engine::KeyCode::JoystickButton1}) {
+    OnMenuKey(AddMenuKey(menu, key), *menu.Menu, back);
+  }
 }
 
 void LeadTo(Engine::Button& button, MenuBase2& from, const std::string& to) {

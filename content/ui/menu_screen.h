@@ -6,7 +6,7 @@
 #include "engine/input/key_code.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
-#include "framework/input_type.h"
+#include "framework/inputs/input_key_handler.h"
 
 namespace Engine {
 class Button;
@@ -15,8 +15,7 @@ class SceneObject;
 }  // namespace Engine
 namespace Orvane::Inputs {
 class InputHandlersGroup;
-class InputKeyHandler;
-}  // namespace Orvane::Inputs
+}
 namespace Orvane::UI {
 class MenuBase2;
 }
@@ -54,8 +53,21 @@ struct MenuScreen {
 
 MenuScreen CreateMenuScreen(Engine::Scene& scene, const std::string& name, const MenuLook& look);
 
-/// A key that works while the menu listens; bind what it does to its `OnKeyDown`.
-Orvane::Inputs::InputKeyHandler& AddMenuKey(const MenuScreen& menu, Engine::KeyCode key, Orvane::InputType device);
+/// A key that works while the menu listens, whatever the input type; bind what it does with `OnMenuKey`.
+Orvane::Inputs::InputKeyHandler& AddMenuKey(const MenuScreen& menu, Engine::KeyCode key);
+
+/// Whether no menu key has acted yet in this frame, and if so marks the frame as taken. A key that
+/// opens or closes a menu would otherwise be seen again in the same frame by the keys of the menu
+/// it opened (or of the group it handed control back to), and undo what it did.
+bool TakeKeyFrame();
+
+/// Binds `call(target)` to the key's press, once per frame across all menu keys (see `TakeKeyFrame`).
+template <class T, class F>
+void OnMenuKey(Orvane::Inputs::InputKeyHandler& key, T& target, F call) {
+  key.OnKeyDown.Bind(target, [call](T& object) {
+    if (TakeKeyFrame()) call(object);
+  });
+}
 
 /// Escape and the controller's B leave `menu` for `previous`: the one closes, the other opens.
 void AddBackKeys(const MenuScreen& menu, Orvane::UI::MenuBase2& previous);

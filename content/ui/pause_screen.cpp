@@ -51,15 +51,10 @@ void Resume(TheGame::GameplayManager& gameplay) { gameplay.SetIsGameplayPaused(f
 
 /// The keys that paused the game resume it, and so does the controller's B.
 void AddResumeKeys(const MenuScreen& pause, TheGame::GameplayManager& gameplay) {
-  using Orvane::InputType;
-  const struct {
-    Engine::KeyCode Key;
-    InputType Device;
-  } keys[] = {{Engine::KeyCode::Escape, InputType::MouseAndKeyboard},
-              {Engine::KeyCode::P, InputType::MouseAndKeyboard},
-              {Engine::KeyCode::JoystickButton7, InputType::Controller},
-              {Engine::KeyCode::JoystickButton1, InputType::Controller}};
-  for (const auto& key : keys) AddMenuKey(pause, key.Key, key.Device).OnKeyDown.Bind(gameplay, Resume);
+  using Engine::KeyCode;
+  for (const KeyCode key : {KeyCode::Escape, KeyCode::P, KeyCode::JoystickButton7, KeyCode::JoystickButton1}) {
+    OnMenuKey(AddMenuKey(pause, key), gameplay, Resume);
+  }
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/autoplay_pilot.h"
 #include "content/game_registration.h"
+#include "content/ui/menu_names.h"
 #include "engine/assets/json.h"
 #include "engine/assets/object_search.h"
 #include "engine/core/random.h"
@@ -22,6 +24,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/time.h"
+#include "engine/ui/event_system.h"
 #include "framework/application_settings_base.h"
 #include "gameplay/building.h"
 #include "gameplay/building_floor.h"
@@ -196,6 +199,40 @@ TEST_F(LevelRoadTest, PausingStopsTheFireAndTheTimersUntilResumed) {
   Frames(1);
   EXPECT_TRUE(Gameplay().IsGameplayPaused());
   Engine::Platform::SetApplicationPaused(false);
+}
+
+TEST_F(LevelRoadTest, ThePauseCardIsWalkedByArrowsEscapeResumesAndMenuLeadsToTheTitle) {
+  Tap(KeyCode::Space);
+  PlayUntil({}, 1.0f);
+  const auto selected = [] {
+    const Engine::SceneObject* object = Engine::EventSystem::Current()->CurrentSelectedGameObject();
+    return object != nullptr ? object->Name() : std::string();
+  };
+  Tap(KeyCode::Escape);
+  ASSERT_TRUE(Gameplay().IsGameplayPaused());
+  PlayUntil({}, 0.5f);
+  std::vector<std::string> walked{selected()};
+  for (const KeyCode arrow : {KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::UpArrow}) {
+    Tap(arrow);
+    walked.push_back(selected());
+  }
+  EXPECT_EQ(walked, (std::vector<std::string>{"Resume", "Restart", "Menu", "Settings", "Resume"}))
+      << "the arrows stay on the card, off the HUD's pause button";
+
+  Tap(KeyCode::Escape);
+  EXPECT_FALSE(Gameplay().IsGameplayPaused());
+  EXPECT_EQ(CurrentStatus(), Status::Playing);
+
+  Tap(KeyCode::P);  // at once, while the card still fades out: the press pauses and only pauses
+  ASSERT_TRUE(Gameplay().IsGameplayPaused());
+  PlayUntil({}, 0.5f);
+  Tap(KeyCode::DownArrow);
+  Tap(KeyCode::RightArrow);
+  ASSERT_EQ(selected(), "Menu");
+  Tap(KeyCode::Return);
+  Frames(1);
+  EXPECT_TRUE(ScreenShows(Content::MenuNames::Main));
+  EXPECT_EQ(Engine::Time::Scale(), 1.0f) << "the title menu's tower is not frozen";
 }
 
 TEST_F(LevelRoadTest, ArrowKeysAimAndSpaceSpraysUntilTheLevelIsWon) {
