@@ -46,6 +46,8 @@ constexpr float LabelWidth = 290;
 constexpr float ControlWidth = 230;
 constexpr float RowHeight = 38;
 constexpr float ValueWidth = 52;
+/// Narrow, so that the plus button is the nearest control to the right of the minus button.
+constexpr float StepperWidth = 140;
 
 /// A place on the card: a column's left edge and a distance down from the card's top.
 struct Place {
@@ -60,19 +62,21 @@ void AddHeading(Engine::SceneObject& card, Place at, const std::string& key) {
   UiKit::Localize(heading, key);
 }
 
-/// A row: the localized name on the left, and the rectangle of its control on the right.
+/// A row: the localized name on the left, and the rectangle of its control flush right.
 Engine::RectTransform& AddRow(Engine::SceneObject& card, Place at, const std::string& key, float controlWidth) {
   Engine::RichText& name = UiKit::AddLabel(
       UiKit::AddElement(card, "Label " + key, UiKit::Anchor::TopLeft, {at.Column, -at.Down}, {LabelWidth, RowHeight}),
       20, Engine::TextAnchor::MiddleLeft, UiKit::Palette::DimText);
   UiKit::Localize(name, key);
-  const float controlLeft = at.Column + ColumnWidth - ControlWidth;
+  const float controlLeft = at.Column + ColumnWidth - controlWidth;
   return UiKit::AddElement(card, key, UiKit::Anchor::TopLeft, {controlLeft, -at.Down}, {controlWidth, RowHeight});
 }
 
 Engine::Slider& AddVolume(Engine::SceneObject& card, Place at, const std::string& key,
                           SettingsPercentSlider::SliderTargetOption target) {
-  Engine::Slider& slider = UiControls::AddSlider(AddRow(card, at, key, ControlWidth - ValueWidth));
+  Engine::RectTransform& row = AddRow(card, at, key, ControlWidth);
+  row.SetSizeDelta({ControlWidth - ValueWidth, RowHeight});  // the value stands to its right
+  Engine::Slider& slider = UiControls::AddSlider(row);
   slider.GetSceneObject().AddComponent<SettingsPercentSlider>().TargetProperty = target;
   const float valueLeft = at.Column + ColumnWidth - ValueWidth;
   Engine::RectTransform& valueRect =
@@ -96,7 +100,7 @@ void AddSettingsToggle(Engine::SceneObject& card, Place at, const std::string& k
 
 void AddSensitivity(Engine::SceneObject& card, Place at, const std::string& key,
                     SettingsStepper::StepperTargetOption target, Orvane::UI::Tooltip& tip) {
-  const UiControls::Stepper stepper = UiControls::AddStepper(AddRow(card, at, key, ControlWidth));
+  const UiControls::Stepper stepper = UiControls::AddStepper(AddRow(card, at, key, StepperWidth));
   auto& adapter = stepper.Number->GetSceneObject().AddComponent<SettingsStepper>();
   adapter.TargetProperty = target;
   adapter.Number = stepper.Number;

@@ -182,29 +182,38 @@ class SettingsScreenTest : public TestSupport::RuntimeFixture {
     return selected != nullptr ? selected->Name() : "";
   }
 
-  /// Every interactable control on the card, by object name.
-  std::set<std::string> CardControls() const {
+  /// The names of `controls` with their parents', for messages.
+  static std::set<std::string> Names(const std::set<Engine::SceneObject*>& controls) {
     std::set<std::string> names;
-    for (const auto* control : Menu.Card->GetComponentsInChildren<Engine::Selectable>(false))
-      names.insert(control->GetSceneObject().Name());
+    for (const Engine::SceneObject* control : controls)
+      names.insert(control->GetTransform().Parent()->GetSceneObject().Name() + "/" + control->Name());
     return names;
+  }
+
+  static Engine::SceneObject* Selected() { return Engine::EventSystem::Current()->CurrentSelectedGameObject(); }
+
+  /// Every control on the card.
+  std::set<Engine::SceneObject*> CardControls() const {
+    std::set<Engine::SceneObject*> controls;
+    for (auto* control : Menu.Card->GetComponentsInChildren<Engine::Selectable>(false))
+      controls.insert(&control->GetSceneObject());
+    return controls;
   }
 
   /// Explores the card from the control selected at opening, moving only with `move` (one step
   /// in a direction through the input layer) from every control reached.
   template <class Move>
-  std::set<std::string> Reachable(Move move) {
-    std::set<std::string> reached{SelectedName()};
-    std::deque<std::string> frontier{SelectedName()};
+  std::set<Engine::SceneObject*> Reachable(Move move) {
+    std::set<Engine::SceneObject*> reached{Selected()};
+    std::deque<Engine::SceneObject*> frontier{Selected()};
     while (!frontier.empty()) {
-      const std::string from = frontier.front();
+      Engine::SceneObject* from = frontier.front();
       frontier.pop_front();
       for (int direction = 0; direction < 4; ++direction) {
-        Engine::EventSystem::Current()->SetSelectedGameObject(&Control(from));
+        Engine::EventSystem::Current()->SetSelectedGameObject(from);
         Frames(1);
         move(direction);
-        const std::string to = SelectedName();
-        if (reached.insert(to).second) frontier.push_back(to);
+        if (reached.insert(Selected()).second) frontier.push_back(Selected());
       }
     }
     return reached;
@@ -338,7 +347,7 @@ TEST_F(SettingsScreenTest, EscapeOnAnOpenListClosesOnlyTheList) {
 TEST_F(SettingsScreenTest, TheKeyboardAloneReachesAndUsesEveryControl) {
   EXPECT_EQ(SelectedName(), "settings_master_volume") << "the first volume has the focus on opening";
   constexpr KeyCode arrows[] = {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow};
-  EXPECT_EQ(Reachable([&](int direction) { Tap(arrows[direction]); }), CardControls());
+  EXPECT_EQ(Names(Reachable([&](int direction) { Tap(arrows[direction]); })), Names(CardControls()));
 
   // A slider steps with the arrows; Return presses toggles, steppers and lists.
   Engine::EventSystem::Current()->SetSelectedGameObject(&Control("settings_voice_volume"));
