@@ -12,6 +12,7 @@
 #include "content/ui/defeat_screen.h"
 #include "content/ui/hud_screen.h"
 #include "content/ui/pause_screen.h"
+#include "content/ui/settings_screen.h"
 #include "content/ui/start_screen.h"
 #include "content/ui/touch_controls_screen.h"
 #include "content/ui/ui_kit.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "framework/ui/menu_base2.h"
 #include "gameplay/fire_control.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/level_manager.h"
@@ -66,7 +68,10 @@ void AddScreens(Engine::Scene& scene, TheGame::GameplayManager& gameplay, TheGam
   AddStartScreen(scene, gameplay);
   AddVictoryScreen(scene, gameplay, levels);
   AddDefeatScreen(scene, gameplay);
-  AddPauseScreen(scene, gameplay);
+  const MenuScreen pause = AddPauseScreen(scene, gameplay);
+  // Reached from the pause menu; resuming (the window coming back into focus) closes it too.
+  const MenuScreen settings = AddSettingsScreen(scene, *pause.Menu);
+  gameplay.OnUnpause.Bind(*settings.Menu, [](Orvane::UI::MenuBase2& menu) { menu.Close(); });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "content/street.h"
 #include "content/street_props.h"
 #include "content/ui/main_menu_screen.h"
+#include "content/ui/settings_screen.h"
 #include "content/ui/ui_kit.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
@@ -91,7 +92,8 @@ void BuildMainMenuScene(Engine::Scene& scene) {
   AddTitleCamera(scene);
   ApplyPostProcessingLook();
   UiKit::AddEventSystem(scene);
-  AddMainMenuScreen(scene);
+  const MenuScreen title = AddMainMenuScreen(scene);
+  AddSettingsScreen(scene, *title.Menu);
   AddGameAudio(scene, gameplay);
 }
 

@@ -59,7 +59,7 @@ void AddResumeKeys(const MenuScreen& pause, TheGame::GameplayManager& gameplay) 
 
 }  // namespace
 
-void AddPauseScreen(Engine::Scene& scene, TheGame::GameplayManager& gameplay) {
+MenuScreen AddPauseScreen(Engine::Scene& scene, TheGame::GameplayManager& gameplay) {
   const MenuScreen pause = CreateResultCard(scene, MenuNames::Pause, "paused", UiKit::Palette::Text, CardHeight);
   pause.Screen->GetComponent<Engine::Canvas>()->SetSortingOrder(40);
   AddFrozenFrame(*pause.Screen);
@@ -74,6 +74,7 @@ void AddPauseScreen(Engine::Scene& scene, TheGame::GameplayManager& gameplay) {
 
   gameplay.OnPause.Bind(*pause.Menu, [](Orvane::UI::MenuBase2& menu) { menu.Open(); });
   gameplay.OnUnpause.Bind(*pause.Menu, [](Orvane::UI::MenuBase2& menu) { menu.Close(); });
+  return pause;
 }
 
 }  // namespace Content

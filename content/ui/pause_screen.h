@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/ui/menu_screen.h"
+
 namespace Engine {
 class Scene;
 }
@@ -10,7 +12,8 @@ class GameplayManager;
 namespace Content {
 
 /// The pause menu, shown while the gameplay is paused (by the player or by the window losing
-/// focus): Resume and Restart on a card over a blurred still of the level at the moment of pausing.
-void AddPauseScreen(Engine::Scene& scene, TheGame::GameplayManager& gameplay);
+/// focus): Resume, Restart, Settings and Menu on a card over a blurred still of the level at the
+/// moment of pausing. Escape, P, Start and the controller's B resume.
+MenuScreen AddPauseScreen(Engine::Scene& scene, TheGame::GameplayManager& gameplay);
 
 }  // namespace Content

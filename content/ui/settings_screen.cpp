@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/data_assets.h"
+#include "content/ui/menu_names.h"
 #include "content/ui/tooltip_panel.h"
 #include "content/ui/ui_controls.h"
 #include "content/ui/ui_kit.h"
@@ -177,7 +178,7 @@ void AddBackButton(const MenuScreen& menu, Orvane::UI::MenuBase2& returnTo) {
 
 MenuScreen AddSettingsScreen(Engine::Scene& scene, Orvane::UI::MenuBase2& returnTo) {
   const MenuScreen menu =
-      CreateMenuScreen(scene, SettingsMenuName, {.SortingOrder = 35, .CardSize = CardSize, .TitleKey = "settings"});
+      CreateMenuScreen(scene, MenuNames::Settings, {.SortingOrder = 35, .CardSize = CardSize, .TitleKey = "settings"});
   Orvane::UI::Tooltip& tip = AddTooltipPanel(*menu.Screen);
   AddAudioColumn(*menu.Card);
   AddDisplayAndControlsColumn(*menu.Card, tip);

@@ -11,9 +11,6 @@ class MenuBase2;
 
 namespace Content {
 
-/// The name of the settings menu's screen object, by which other menus lead to it.
-inline constexpr const char* SettingsMenuName = "Settings Menu";
-
 /// The settings menu, closed until opened: the four volumes on the left; the screen, the controls
 /// and the language on the right; Back (and Escape or the controller's B) returns to `returnTo`.
 /// Every change takes effect at once and the settings file is written when the menu closes.

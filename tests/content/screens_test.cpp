@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/data_assets.h"
 #include "content/game_registration.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/localization.h"
 #include "framework/ui/text_localizator_rich.h"
+#include "framework/ui/tooltip_trigger.h"
 #include "support/game/game_scene_fixture.h"
 
 namespace {
@@ -50,10 +52,17 @@ TEST_F(ScreensTest, EveryLocalizedLabelHasItsTextInEveryLanguage) {
   const auto& texts = *Engine::AssetStore::Find<Orvane::Localization>(Content::InterfaceTextsName);
   const auto localizers = Engine::FindObjectsOfTypeInScenes<Orvane::UI::TextLocalizatorRich>(true);
   ASSERT_GT(localizers.size(), 10u);
+  std::vector<std::string> keys;
   for (const Orvane::UI::TextLocalizatorRich* localizer : localizers) {
+    // A tooltip panel's localizer takes its key from the control it explains.
+    if (!localizer->Key().empty()) keys.push_back(localizer->Key());
+  }
+  for (const Orvane::UI::TooltipTrigger* trigger : Engine::FindObjectsOfTypeInScenes<Orvane::UI::TooltipTrigger>(true)) {
+    keys.push_back(trigger->LocalizationKey());
+  }
+  for (const std::string& key : keys) {
     for (const Orvane::Localization::Languages language : Engine::EnumValues<Orvane::Localization::Languages>::Values) {
-      EXPECT_FALSE(texts.GetValue(localizer->Key(), language, false).empty())
-          << localizer->Key() << " in language " << static_cast<int>(language);
+      EXPECT_FALSE(texts.GetValue(key, language, false).empty()) << key << " in language " << static_cast<int>(language);
     }
   }
 }
