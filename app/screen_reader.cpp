@@ -14,15 +14,32 @@ namespace App::ScreenReader {
 
 namespace {
 
-/// Follows the names below `from`, one child per name.
+/// The first object named `name` in the subtree below `from`, depth first.
+Engine::SceneObject* FindDeep(Engine::SceneObject& from, std::string_view name) {
+  for (Engine::SceneObject* object : from.Subtree()) {
+    if (object != &from && object->Name() == name) return object;
+  }
+  return nullptr;
+}
+
+/// Follows the names below `from`, one child per name; an empty name ("a//b") looks for the next
+/// name anywhere further down.
 Engine::SceneObject* FindBelow(Engine::SceneObject& from, std::string_view path) {
-  Engine::Transform* at = &from.GetTransform();
+  Engine::SceneObject* at = &from;
   while (at != nullptr && !path.empty()) {
     const std::size_t slash = path.find('/');
-    at = at->Find(path.substr(0, slash));
+    const std::string_view name = path.substr(0, slash);
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (!name.empty()) {
+      Engine::Transform* child = at->GetTransform().Find(name);
+      at = child != nullptr ? &child->GetSceneObject() : nullptr;
+      continue;
+    }
+    const std::size_t next = path.find('/');
+    at = FindDeep(*at, path.substr(0, next));
+    path = next == std::string_view::npos ? std::string_view{} : path.substr(next + 1);
   }
-  return at != nullptr ? &at->GetSceneObject() : nullptr;
+  return at;
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ class SceneObject;
 namespace App::ScreenReader {
 
 /// The object at a path of names from a root object of the loaded scenes ("Main Menu/Card/Play"),
-/// active or not; null when there is none.
+/// active or not; a double slash looks further down for the name after it ("Shop Menu//Unlock").
+/// Null when there is none.
 Engine::SceneObject* Find(const std::string& path);
 
 /// The names of the open menus, in the order they were opened.
