@@ -65,6 +65,7 @@ struct TowerMaterials {
         Glass(SharedMaterial(plan.Name + " Glass", "Lit",
                              {plan.GlassColor.r * 0.5f, plan.GlassColor.g * 0.5f, plan.GlassColor.b * 0.5f, 0.45f},
                              0.95f)),
+        ShutGlass(SharedMaterial(plan.Name + " Shut Glass", "Lit", Scaled(plan.GlassColor, 0.3f), 0.9f)),
         Room(SharedMaterial("Room Interior", "Unlit", {0.07f, 0.065f, 0.06f, 1})),
         Ceiling(SharedMaterial("Room Ceiling", "Lit", {0.55f, 0.53f, 0.5f, 1})),
         Stone(SharedMaterial("Plinth Stone", "Lit", {0.3f, 0.29f, 0.28f, 1})),
@@ -77,6 +78,8 @@ struct TowerMaterials {
   Engine::Material& Trim;
   Engine::Material& Panel;
   Engine::Material& Glass;
+  /// Windows without a room behind them: opaque, dark, reflecting.
+  Engine::Material& ShutGlass;
   Engine::Material& Room;
   Engine::Material& Ceiling;
   Engine::Material& Stone;
@@ -154,6 +157,35 @@ class TowerLookBuilder {
     }
     if (ground) AddEntrance(floor);
     if (_style == Style::Homes && !ground) AddBalconies(floor, index);
+    AddShutWindows(floor, ground);
+  }
+
+  /// The back and the sides have windows too, dark and shut, so that a tower seen all round (the
+  /// title menu turns it) is a building on every side.
+  void AddShutWindows(Engine::SceneObject& floor, bool ground) {
+    const float back = FacadeGrid::Depth;
+    const float side = HalfWidth() + 0.3f;
+    const float sill = FacadeGrid::WindowSill;
+    const float head = FacadeGrid::WindowHead(_plan);
+    if (!ground) {
+      AddPiece(floor, "Back Band", {-HalfWidth() - 0.1f, -0.1f, back - 0.02f},
+               {HalfWidth() + 0.1f, 0.12f, back + 0.08f}, _materials.Trim);
+    }
+    for (int bay = 0; bay < Bays(); ++bay) {
+      const float x = BayX(bay);
+      const std::string name = " " + std::to_string(bay + 1);
+      AddPiece(floor, "Back Window" + name, {x - HalfWindow(), sill, back}, {x + HalfWindow(), head, back + 0.04f},
+               _materials.ShutGlass);
+      AddPiece(floor, "Back Sill" + name, {x - HalfWindow() - 0.1f, sill - 0.08f, back},
+               {x + HalfWindow() + 0.1f, sill, back + 0.12f}, _materials.Trim);
+    }
+    constexpr float SideWindowWidth = 1.4f;
+    for (const float z : {FacadeGrid::Depth * 0.3f, FacadeGrid::Depth * 0.7f}) {
+      const float front = z - SideWindowWidth * 0.5f;
+      const float rear = z + SideWindowWidth * 0.5f;
+      AddPiece(floor, "Left Window", {-side - 0.04f, sill, front}, {-side, head, rear}, _materials.ShutGlass);
+      AddPiece(floor, "Right Window", {side, sill, front}, {side + 0.04f, head, rear}, _materials.ShutGlass);
+    }
   }
 
   /// The dim rooms seen through the windows: a ceiling and one back panel per bay, lit by the fires.
