@@ -21,7 +21,7 @@ constexpr Engine::Vector3 ModelOffset{-0.5f, -0.05f, 0};
 constexpr float TurnDegreesPerSecond = 36;
 /// A little above the model and in front of it, near enough that the longest one fills the picture
 /// at every angle of its turn.
-constexpr Engine::Vector3 CameraPosition{0, 1.3f, -4.4f};
+constexpr Engine::Vector3 CameraPosition{0, 1.0f, -3.5f};
 constexpr float CameraFieldOfView = 40;
 
 Engine::SceneObject& AddTurntable(Engine::SceneObject& root, const WeaponSkinPlan& plan) {

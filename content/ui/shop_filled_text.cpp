@@ -29,7 +29,9 @@ void ShopFilledText::FillBlanks() {
   Engine::RichText& label = *Localizer->CachedText();
   std::string text = label.GetText();
   const auto language = Orvane::ApplicationSettingsBase::Instance().Language();
-  Replace(text, "{weapon}", Localizer->LocalizationPack->GetValue(WeaponNameKey, language, true));
+  if (!WeaponNameKey.empty()) {
+    Replace(text, "{weapon}", Localizer->LocalizationPack->GetValue(WeaponNameKey, language, true));
+  }
   Replace(text, "{coins}", std::to_string(Coins));
   label.SetText(std::move(text));
 }

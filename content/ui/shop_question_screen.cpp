@@ -2,6 +2,7 @@
 
 #include "content/ui/menu_screen.h"
 #include "content/ui/shop_filled_text.h"
+#include "content/ui/shop_menu_keys.h"
 #include "content/ui/shop_purchase_confirmation.h"
 #include "content/ui/shop_weapon_texts.h"
 #include "content/ui/ui_kit.h"
@@ -58,6 +59,7 @@ ShopPurchaseConfirmation& AddShopQuestionScreen(Engine::Scene& scene, const Menu
       .OnKeyDown.Bind(confirmation, &ShopPurchaseConfirmation::Decline);
   AddMenuKey(menu, Engine::KeyCode::JoystickButton1, Orvane::InputType::Controller)
       .OnKeyDown.Bind(confirmation, &ShopPurchaseConfirmation::Decline);
+  ListenOnceOpen(menu);
   return confirmation;
 }
 
