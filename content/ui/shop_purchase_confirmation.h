@@ -18,9 +18,6 @@ class ShopPurchaseConfirmation : public Engine::Component {
   Engine::Ref<Orvane::UI::MenuBase2> QuestionMenu;
   Engine::Ref<ShopFilledText> Question;
 
-  /// The weapon the question is about.
-  TheGame::WeaponKeys Weapon() const { return _weapon; }
-
   /// Closes the shop and asks whether to buy `weapon` at its price.
   void Ask(TheGame::WeaponKeys weapon);
   /// Buys the weapon asked about (the shop view pays, unlocks, selects and saves) and goes back to the

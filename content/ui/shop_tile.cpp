@@ -25,6 +25,8 @@ namespace {
 
 using UiKit::Anchor;
 
+constexpr Engine::Vector2 ShopTileSize{380, 250};
+
 constexpr Engine::Color SelectedFrame{0.5f, 0.32f, 0.1f, 0.95f};
 constexpr Engine::Color PlainFrame{0.13f, 0.15f, 0.2f, 0.95f};
 constexpr Engine::Color SelectedText{0.55f, 1.0f, 0.55f, 1};

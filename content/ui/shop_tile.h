@@ -19,8 +19,6 @@ class ShopFilledText;
 class ShopPurchaseConfirmation;
 struct WeaponSkinPlan;
 
-inline constexpr Engine::Vector2 ShopTileSize{380, 250};
-
 /// What every tile of the shop joins: the toggles' group, the screen's tooltip panel, the question
 /// asked before buying and the line that says why a weapon cannot be bought.
 struct ShopTileLinks {

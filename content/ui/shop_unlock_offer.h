@@ -24,8 +24,6 @@ class ShopUnlockOffer : public Engine::Component {
   /// The screen's line that says why a weapon cannot be bought; shown by `Offer`.
   Engine::Ref<ShopFilledText> Notice;
 
-  /// Coins still missing to buy this weapon; 0 when the balance covers the price.
-  std::int32_t Shortfall() const;
   /// What the button does: asks to confirm, or shows the shortfall.
   void Offer();
 
@@ -40,6 +38,8 @@ class ShopUnlockOffer : public Engine::Component {
     Engine::ListenerHandle Handle{};
   };
 
+  /// Coins still missing to buy this weapon; 0 when the balance covers the price.
+  std::int32_t Shortfall() const;
   void ShowAffordability();
 
   Engine::NotCopied<CoinsListener> _coinsListener;
