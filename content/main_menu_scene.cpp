@@ -1,10 +1,12 @@
 #include "content/main_menu_scene.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "content/facade_grid.h"
 #include "content/fire_engine.h"
 #include "content/game_audio.h"
+#include "content/layers.h"
 #include "content/level_setting.h"
 #include "content/level_tower.h"
 #include "content/post_processing_look.h"
@@ -12,6 +14,7 @@
 #include "content/street_props.h"
 #include "content/ui/main_menu_screen.h"
 #include "content/ui/settings_screen.h"
+#include "content/ui/shop_screen.h"
 #include "content/ui/ui_kit.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
@@ -70,6 +73,8 @@ void AddTitleCamera(Engine::Scene& scene) {
   auto& camera = cameraObject.AddComponent<Engine::Camera>();
   camera.SetFarClipPlane(400);
   camera.SetFieldOfView(FieldOfView);
+  // The shop's previews stand far below the street for their own cameras only.
+  camera.SetCullingMask({Engine::LayerMask::Everything().Value & ~(std::uint32_t{1} << WeaponPreviewLayer)});
   auto& renderSettings = cameraObject.AddComponent<Engine::CameraRenderSettings>();
   cameraObject.AddComponent<TheGame::SetupPostProcessing>().Cameras.emplace_back(renderSettings);
 }
@@ -93,6 +98,7 @@ void BuildMainMenuScene(Engine::Scene& scene) {
   ApplyPostProcessingLook();
   UiKit::AddEventSystem(scene);
   const MenuScreen title = AddMainMenuScreen(scene);
+  AddShopScreen(scene, *title.Menu);
   AddSettingsScreen(scene, *title.Menu);
   AddGameAudio(scene, gameplay);
 }

@@ -1,5 +1,6 @@
 #include "content/weapon_preview_stage.h"
 
+#include "content/layers.h"
 #include "content/weapon_models.h"
 #include "content/weapon_skin_plan.h"
 #include "engine/math/quaternion.h"

@@ -9,9 +9,6 @@ class SceneObject;
 namespace Content {
 struct WeaponSkinPlan;
 
-/// The layer of the weapon previews: only their own cameras draw it.
-inline constexpr int WeaponPreviewLayer = 11;
-
 /// A weapon model turning slowly on a turntable, far below the street, with the camera that films it.
 struct WeaponPreviewStage {
   Engine::SceneObject* Root = nullptr;

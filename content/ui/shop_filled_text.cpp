@@ -21,7 +21,8 @@ void Replace(std::string& text, std::string_view blank, const std::string& value
 void ShopFilledText::Fill(std::string weaponNameKey, std::int32_t coins) {
   WeaponNameKey = std::move(weaponNameKey);
   Coins = coins;
-  if (Localizer) Localizer->Translate();
+  // A question not shown yet is translated, and so filled, when it shows.
+  if (Localizer && Localizer->IsActiveAndEnabled()) Localizer->Translate();
 }
 
 void ShopFilledText::FillBlanks() {

@@ -2,7 +2,6 @@
 
 #include "content/ui/menu_screen.h"
 #include "content/ui/shop_filled_text.h"
-#include "content/ui/shop_menu_keys.h"
 #include "content/ui/shop_purchase_confirmation.h"
 #include "content/ui/shop_weapon_texts.h"
 #include "content/ui/ui_kit.h"
@@ -55,11 +54,9 @@ ShopPurchaseConfirmation& AddShopQuestionScreen(Engine::Scene& scene, const Menu
                                         UiKit::Palette::QuietButton);
   no.OnClick.Bind(confirmation, &ShopPurchaseConfirmation::Decline);
 
-  AddMenuKey(menu, Engine::KeyCode::Escape, Orvane::InputType::MouseAndKeyboard)
-      .OnKeyDown.Bind(confirmation, &ShopPurchaseConfirmation::Decline);
-  AddMenuKey(menu, Engine::KeyCode::JoystickButton1, Orvane::InputType::Controller)
-      .OnKeyDown.Bind(confirmation, &ShopPurchaseConfirmation::Decline);
-  ListenOnceOpen(menu);
+  for (const Engine::KeyCode key : {Engine::KeyCode::Escape, Engine::KeyCode::JoystickButton1}) {
+    OnMenuKey(AddMenuKey(menu, key), confirmation, [](ShopPurchaseConfirmation& c) { c.Decline(); });
+  }
   return confirmation;
 }
 

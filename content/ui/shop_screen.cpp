@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "content/ui/menu_names.h"
 #include "content/ui/shop_filled_text.h"
-#include "content/ui/shop_menu_keys.h"
 #include "content/ui/shop_purchase_confirmation.h"
 #include "content/ui/shop_question_screen.h"
 #include "content/ui/shop_tile.h"
@@ -90,13 +90,12 @@ Engine::Vector2 TilePosition(int slot) {
 }  // namespace
 
 MenuScreen AddShopScreen(Engine::Scene& scene, Orvane::UI::MenuBase2& returnTo) {
-  const MenuScreen shop = CreateMenuScreen(scene, "Shop Menu", {.CardSize = CardSize, .TitleKey = "shop"});
+  const MenuScreen shop = CreateMenuScreen(scene, MenuNames::Shop, {.CardSize = CardSize, .TitleKey = "shop"});
   // On the screen itself, so that it brings the rows in line before they show.
   auto& view = shop.Screen->AddComponent<TheGame::UI::ShopWeaponsView>();
   // Made before the question's keys, so they read each frame's keys first: the Escape that answers
   // the question is then not heard again by the shop, which listens from that moment.
   AddBackKeys(shop, returnTo);
-  ListenOnceOpen(shop);
   AddBalance(shop);
   ShopTileLinks links;
   links.Notice = &AddNotice(shop);
