@@ -7,20 +7,10 @@
 #include <vector>
 
 #include "app/autoplay_pilot.h"
+#include "app/input_recording.h"
 #include "engine/math/vector.h"
 
 namespace App {
-
-/// What the tour read on a screen at a frame: the open menus, or the text of a label. A replay of
-/// the tour's recording checks that it reads the same.
-struct ScreenCheck {
-  enum class Kind { OpenMenus, LabelText };
-  Kind What = Kind::OpenMenus;
-  /// The label's path, for `LabelText`.
-  std::string Path;
-  /// The open menus' names joined by ", ", or the label's text.
-  std::string Expected;
-};
 
 /// Walks the screens as a new player with a few coins would, through the input layer only: from
 /// the title menu into the settings, where German is picked; back; into the shop, where the second
