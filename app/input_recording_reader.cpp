@@ -156,7 +156,7 @@ std::string Unescape(std::string_view text, const EscapeRules& rules) {
 
 ScreenCheck Check(std::string_view word, Fields& fields) {
   if (word == Words::CheckMenus)
-    return {ScreenCheck::Kind::OpenMenus, {}, Unescape(fields.Remainder(), {"the menus' names", true})};
+    return {ScreenCheck::Kind::OpenMenus, {}, Unescape(fields.Remainder(), {"the list of open menus", true})};
   std::string path = Unescape(fields.Quoted("the label's path"), {"the label's path", true});
   return {ScreenCheck::Kind::LabelText, std::move(path),
           Unescape(fields.Quoted("the label's text"), {"the label's text", true})};

@@ -54,8 +54,9 @@ class MenuTour {
   CheckListener _onCheck;
   std::vector<Step> _steps;
   std::size_t _step = 0;
-  /// Frames spent in the current step.
+  /// Frames spent in the current step, and of them the frames the menu it waits for has been open.
   int _stepFrame = 0;
+  int _openFrames = 0;
   std::optional<std::string> _failure;
   AutoplayPilot _pilot;
 };
