@@ -29,6 +29,12 @@ constexpr const char* SecondWeaponUnlock = "Shop Menu/Card/Weapon 2/Unlock";
 
 int Frames(float seconds) { return static_cast<int>(seconds * FramesPerSecond); }
 
+/// Whether anything of the menu of that name still shows, its closing animation included.
+bool Shown(const char* menu) {
+  const Engine::SceneObject* object = ScreenReader::Find(menu);
+  return object != nullptr && object->ActiveInHierarchy();
+}
+
 }  // namespace
 
 ScreenGallery::ScreenGallery(std::filesystem::path folder) : _folder(std::move(folder)), _steps(Walk()) {}
@@ -79,12 +85,14 @@ std::vector<ScreenGallery::Step> ScreenGallery::Walk() {
        [](ScreenGallery& g) {
          TheGame::GameplayManager* gameplay = TheGame::GameplayManager::Instance();
          if (gameplay == nullptr) return g.Skip("08-defeat.png", "no level is loaded");
-         if (g._stepFrame == 0) {
-           Orvane::UI::MenuBase2::CloseAll();
+         if (g._stepFrame == 0) Orvane::UI::MenuBase2::CloseAll();
+         // The defeat card comes once the victory card has closed, so the two never overlap.
+         if (gameplay->GameStatus() == Status::Victory) {
+           if (Shown(Menus::Victory) && g._stepFrame < Frames(MenuSeconds)) return false;
            gameplay->SetGameStatus(Status::Playing);
            gameplay->SetGameStatus(Status::Defeat);
          }
-         return g.PictureOf(Menus::Defeat, "08-defeat.png", CardSeconds);
+         return g.PictureOf(Menus::Defeat, "08-defeat.png", MenuSeconds + CardSeconds);
        }},
   };
 }

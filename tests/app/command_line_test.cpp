@@ -58,11 +58,36 @@ TEST(CommandLineTest, ReadsTheRecordAndReplayFlags) {
   EXPECT_FALSE(replay.Options->Record);
 }
 
+TEST(CommandLineTest, ReadsTheTourGalleryAndLanguageFlags) {
+  const App::ParseResult tour = App::ParseCommandLine({"--tour", "--record", "tour.txt", "--headless"});
+  ASSERT_TRUE(tour.Options) << tour.Error;
+  EXPECT_TRUE(tour.Options->Tour);
+  EXPECT_FALSE(tour.Options->Screenshots);
+  EXPECT_FALSE(tour.Options->Language);
+
+  const App::ParseResult gallery = App::ParseCommandLine({"--screenshots", "build/shots", "--language", "de"});
+  ASSERT_TRUE(gallery.Options) << gallery.Error;
+  EXPECT_FALSE(gallery.Options->Tour);
+  EXPECT_EQ(gallery.Options->Screenshots, std::filesystem::path("build/shots"));
+  EXPECT_EQ(gallery.Options->Language, Orvane::Localization::Languages::DE);
+
+  using Languages = Orvane::Localization::Languages;
+  const std::pair<const char*, Languages> codes[] = {{"EN", Languages::EN}, {"zh", Languages::ZH},
+                                                     {"Ru", Languages::RU}, {"es", Languages::ES},
+                                                     {"pT", Languages::PT}, {"FR", Languages::FR}};
+  for (const auto& [code, language] : codes) {
+    const App::ParseResult parsed = App::ParseCommandLine({"--language", code});
+    ASSERT_TRUE(parsed.Options) << code << ": " << parsed.Error;
+    EXPECT_EQ(parsed.Options->Language, language) << code;
+  }
+}
+
 TEST(CommandLineTest, HelpNamesEveryFlag) {
   const std::string help = App::HelpText("towerblaze");
   for (const char* flag :
        {"--windowed", "--fullscreen", "--resolution WxH", "--headless", "--frames N", "--screenshot FILE",
-        "--data-dir DIR", "--record FILE", "--replay FILE", "--version", "--help"})
+        "--data-dir DIR", "--record FILE", "--replay FILE", "--tour", "--screenshots DIR", "--language CODE",
+        "--version", "--help"})
     EXPECT_THAT(help, ::testing::HasSubstr(flag));
 }
 
@@ -105,7 +130,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrors,
                                            BadArguments{{"--fullscreen", "--replay", "r"}, "--fullscreen"},
                                            BadArguments{{"--replay", "r", "--seed", "1"}, "--seed"},
                                            BadArguments{{"--autoplay", "--replay", "r"}, "--autoplay"},
-                                           BadArguments{{"--replay", "r", "--record", "w"}, "with --record"}));
+                                           BadArguments{{"--replay", "r", "--record", "w"}, "with --record"},
+                                           BadArguments{{"--tour", "--autoplay"}, "--tour cannot be used with --autoplay"},
+                                           BadArguments{{"--replay", "r", "--tour"}, "--tour cannot be used with --replay"},
+                                           BadArguments{{"--screenshots"}, "--screenshots needs a folder"},
+                                           BadArguments{{"--screenshots", "d", "--headless"}, "with --headless"},
+                                           BadArguments{{"--screenshots", "d", "--tour"}, "with --tour"},
+                                           BadArguments{{"--autoplay", "--screenshots", "d"}, "with --autoplay"},
+                                           BadArguments{{"--screenshots", "d", "--record", "w"}, "with --record"},
+                                           BadArguments{{"--screenshots", "d", "--screenshot", "x.png"}, "with --screenshot"},
+                                           BadArguments{{"--language"}, "--language needs a language code"},
+                                           BadArguments{{"--language", "DEU"}, "not 'DEU'"},
+                                           BadArguments{{"--language", ""}, "not ''"}));
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
