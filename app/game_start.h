@@ -8,8 +8,8 @@ namespace App {
 struct CommandLine;
 
 /// Seeds the random generator when asked, registers the game with the runtime, runs its start-up,
-/// sets the language when asked and loads the first scene. Returns false, after logging why, when the start-up failed and the
-/// game must not run.
+/// sets the language when asked and loads the first scene. Returns false, after logging why, when the start-up failed
+/// and the game must not run.
 bool StartGame(Engine::Runtime& runtime, const CommandLine& options);
 
 }  // namespace App

@@ -18,8 +18,8 @@ std::unique_ptr<InputRecordingSession> InputRecordingSession::Start(const Comman
     std::error_code made;
     std::filesystem::create_directories(*options.Screenshots, made);
     if (made) {
-      *error = "the folder " + options.Screenshots->string() + " for the screenshots could not be made: " +
-               made.message();
+      *error =
+          "the folder " + options.Screenshots->string() + " for the screenshots could not be made: " + made.message();
       return nullptr;
     }
     session->_gallery.emplace(*options.Screenshots);

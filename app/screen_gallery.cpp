@@ -53,7 +53,8 @@ std::vector<ScreenGallery::Step> ScreenGallery::Walk() {
       {"the shop's question", [](ScreenGallery& g) { return g.AskToBuy("03-shop-confirm.png"); }},
       {"the settings",
        [](ScreenGallery& g) {
-         if (g._stepFrame == 0 && !ShowOnly(Menus::Settings)) return g.Skip("04-settings.png", "there is no Settings Menu");
+         if (g._stepFrame == 0 && !ShowOnly(Menus::Settings))
+           return g.Skip("04-settings.png", "there is no Settings Menu");
          return g.PictureOf(Menus::Settings, "04-settings.png", MenuSeconds);
        }},
       {"a level in play",

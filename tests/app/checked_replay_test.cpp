@@ -78,13 +78,13 @@ TEST_F(CheckedRunTest, AReplayWhoseScreenDiffersRunsToItsEndAndExitsOneNamingEac
                                        "25 check-text \"Main Menu/Card/Play/Caption\" \"Spielen\"\n"
                                        "30 check-text \"Main Menu/Card/Nothing\" \"Play\"\n")),
             1);
-  EXPECT_THAT(Log.Errors(), ::testing::ElementsAre(
-                                "The replay's check before frame 20 failed: it expected the open menus to be "
-                                "\"Main Menu, Shop Menu\", the screen shows \"Main Menu\".",
-                                "The replay's check before frame 25 failed: it expected the label Main "
-                                "Menu/Card/Play/Caption to read \"Spielen\", the screen shows \"Play\".",
-                                "The replay's check before frame 30 failed: it expected the label Main "
-                                "Menu/Card/Nothing to read \"Play\", the screen shows no label there."));
+  EXPECT_THAT(Log.Errors(),
+              ::testing::ElementsAre("The replay's check before frame 20 failed: it expected the open menus to be "
+                                     "\"Main Menu, Shop Menu\", the screen shows \"Main Menu\".",
+                                     "The replay's check before frame 25 failed: it expected the label Main "
+                                     "Menu/Card/Play/Caption to read \"Spielen\", the screen shows \"Play\".",
+                                     "The replay's check before frame 30 failed: it expected the label Main "
+                                     "Menu/Card/Nothing to read \"Play\", the screen shows no label there."));
   EXPECT_THAT(Infos(), ::testing::Contains("Ran 40 frames headless."));
   EXPECT_THAT(Infos(), ::testing::Contains("3 of the replay's 4 checks failed."));
 }

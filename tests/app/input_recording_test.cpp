@@ -109,11 +109,10 @@ TEST(InputRecordingTest, ChecksAreWrittenBeforeTheEventsOfTheirFrameWithTheirTex
   recording.Events = {{2, Events::Key{KeyCode::Return, true}}};
   recording.Checks = {{2, {App::ScreenCheck::Kind::LabelText, "A/\"B\"", "x\\y\n"}},
                       {9, {App::ScreenCheck::Kind::OpenMenus, {}, "Main Menu, Settings Menu"}}};
-  EXPECT_THAT(App::WriteInputRecording(recording),
-              ::testing::EndsWith("2 check-text \"A/\\\"B\\\"\" \"x\\\\y\\x0A\"\n"
-                                  "2 key-down return\n"
-                                  "9 check-menus Main Menu, Settings Menu\n"
-                                  "end 10\n"));
+  EXPECT_THAT(App::WriteInputRecording(recording), ::testing::EndsWith("2 check-text \"A/\\\"B\\\"\" \"x\\\\y\\x0A\"\n"
+                                                                       "2 key-down return\n"
+                                                                       "9 check-menus Main Menu, Settings Menu\n"
+                                                                       "end 10\n"));
 }
 
 TEST(InputRecordingTest, IsReadableTextWithCommentsAndBlankLinesAllowed) {
@@ -210,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "bad.txt:6: the recording ends after 9 frames, but has a line for frame 9"},
         DamagedFile{std::string(Header) + "end 9\n3 check-menus\n", "bad.txt:6: nothing may follow"},
         DamagedFile{std::string(Header) + "3 check-text\nend 9\n", "bad.txt:5: missing the label's path in quotes"},
-        DamagedFile{std::string(Header) + "3 check-text Main/Title \"x\"\nend 9\n", "bad.txt:5: missing the label's path"},
-        DamagedFile{std::string(Header) + "3 check-text \"Main/Title\"\nend 9\n", "bad.txt:5: missing the label's text"},
+        DamagedFile{std::string(Header) + "3 check-text Main/Title \"x\"\nend 9\n",
+                    "bad.txt:5: missing the label's path"},
+        DamagedFile{std::string(Header) + "3 check-text \"Main/Title\"\nend 9\n",
+                    "bad.txt:5: missing the label's text"},
         DamagedFile{std::string(Header) + "3 check-text \"Main/Title\" \"Play\nend 9\n",
                     "bad.txt:5: the label's text has no"},
         DamagedFile{std::string(Header) + "3 check-text \"Main/Title\nend 9\n",
@@ -221,9 +222,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{std::string(Header) + "3 check-text \"a\" \"b\" \"c\"\nend 9\n", "bad.txt:5: unexpected '\"c\"'"},
         DamagedFile{std::string(Header) + "3 check-text \"a\\q\" \"b\"\nend 9\n",
                     "bad.txt:5: the label's path has an escape it cannot read"},
-        DamagedFile{std::string(Header) + "3 check-text \"a\" \"\\x4\"\nend 9\n", "bad.txt:5: the label's text has an escape"},
-        DamagedFile{std::string(Header) + "3 check-menus Main\\\nend 9\n", "bad.txt:5: the list of open menus has an escape"},
-        DamagedFile{std::string(Header) + "1 controller-connect 3 Pad\\\"\nend 9\n", "bad.txt:5: the controller name"}));
+        DamagedFile{std::string(Header) + "3 check-text \"a\" \"\\x4\"\nend 9\n",
+                    "bad.txt:5: the label's text has an escape"},
+        DamagedFile{std::string(Header) + "3 check-menus Main\\\nend 9\n",
+                    "bad.txt:5: the list of open menus has an escape"},
+        DamagedFile{std::string(Header) + "1 controller-connect 3 Pad\\\"\nend 9\n",
+                    "bad.txt:5: the controller name"}));
 
 class InputRecordingFileTest : public ::testing::Test {
  protected:
