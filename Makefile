@@ -4,8 +4,13 @@
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 ARGS ?=
+# The interface language of `make screenshots` (EN, ZH, RU, ES, DE, PT or FR), as in
+# `make screenshots LANG=DE`. The shell's own LANG is a locale such as en_US.UTF-8, not one of
+# these, so only a LANG given to make counts.
+LANG ?= EN
+SCREENSHOT_LANGUAGE := $(if $(filter command line,$(origin LANG)),$(LANG),EN)
 
-.PHONY: deps play test test-asan bench format clean
+.PHONY: deps play test test-asan bench screenshots format clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +34,14 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@for program in build/release/bench/*_bench; do [ -x "$$program" ] && "$$program"; done; true
+
+# One picture of each screen in build/screenshots/, drawn offscreen where there is no display; the
+# game's own settings and progress stay untouched (a throwaway data folder).
+screenshots: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target towerblaze
+	@data=$$(mktemp -d) && ./build/release/app/towerblaze --screenshots build/screenshots --language $(SCREENSHOT_LANGUAGE) \
+		--resolution 1280x720 --data-dir "$$data"; status=$$?; rm -rf "$$data"; exit $$status
 
 format:
 	@find app engine framework gameplay crowd content tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <utility>
 
@@ -47,6 +49,13 @@ std::optional<std::uint32_t> ParseSeed(std::string_view text) {
   return value;
 }
 
+/// A language by its code, in any case: "de", "DE".
+std::optional<Orvane::Localization::Languages> ParseLanguage(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return Orvane::Localization::LanguageFromName(text);
+}
+
 std::string BadResolution(const std::string& text) {
   return "--resolution needs WIDTHxHEIGHT in whole pixels from 1 to " + std::to_string(MaxWindowSide) +
          ", such as 1280x720, not '" + text + "'";
@@ -64,6 +73,30 @@ std::optional<std::string> ReplayConflict(const CommandLine& options) {
   };
   for (const auto& [given, flag] : conflicts)
     if (given) return std::string("--replay cannot be used with ") + flag;
+  return std::nullopt;
+}
+
+/// Why flags cannot go with the tour, which gives the run's input itself.
+std::optional<std::string> TourConflict(const CommandLine& options) {
+  if (!options.Tour) return std::nullopt;
+  if (options.Autoplay) return "--tour cannot be used with --autoplay (the tour plays the level itself)";
+  if (options.Replay) return "--tour cannot be used with --replay (the replay plays the recorded input)";
+  return std::nullopt;
+}
+
+/// Why flags cannot go with the gallery, which sets every screen's stage itself and exits.
+std::optional<std::string> GalleryConflict(const CommandLine& options) {
+  if (!options.Screenshots) return std::nullopt;
+  const std::pair<bool, const char*> conflicts[] = {
+      {options.Autoplay, "--autoplay"},
+      {options.Tour, "--tour"},
+      {options.Replay.has_value(), "--replay"},
+      {options.Record.has_value(), "--record (the gallery sets its screens by code, which a replay cannot repeat)"},
+      {options.Screenshot.has_value(), "--screenshot"},
+      {options.Headless, "--headless (the pictures need a window, offscreen where there is no display)"},
+  };
+  for (const auto& [given, flag] : conflicts)
+    if (given) return std::string("--screenshots cannot be used with ") + flag;
   return std::nullopt;
 }
 
@@ -114,12 +147,25 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       const std::string* file = value();
       if (file == nullptr || file->empty()) return {std::nullopt, argument + " needs a file name"};
       (argument == "--record" ? options.Record : options.Replay) = std::filesystem::path(*file);
+    } else if (argument == "--tour") {
+      options.Tour = true;
+    } else if (argument == "--screenshots") {
+      const std::string* folder = value();
+      if (folder == nullptr || folder->empty()) return {std::nullopt, "--screenshots needs a folder"};
+      options.Screenshots = std::filesystem::path(*folder);
+    } else if (argument == "--language") {
+      const std::string* code = value();
+      if (code == nullptr) return {std::nullopt, "--language needs a language code such as DE"};
+      options.Language = ParseLanguage(*code);
+      if (!options.Language)
+        return {std::nullopt, "--language needs one of EN, ZH, RU, ES, DE, PT or FR, not '" + *code + "'"};
     } else {
       return {std::nullopt, "unknown option '" + argument + "' (try --help)"};
     }
   }
   if (windowed && options.FullScreen) return {std::nullopt, "--windowed and --fullscreen cannot be used together"};
-  if (const std::optional<std::string> conflict = ReplayConflict(options)) return {std::nullopt, *conflict};
+  for (const auto& conflict : {ReplayConflict(options), TourConflict(options), GalleryConflict(options)})
+    if (conflict) return {std::nullopt, *conflict};
   return {options, {}};
 }
 
@@ -146,7 +192,15 @@ std::string HelpText(const std::string& programName) {
          "  --replay FILE       play FILE's input again with its seed, at its screen size, and exit\n"
          "                      after its last frame (--frames N stops earlier); the window's own input\n"
          "                      is ignored. Recording and replaying step every frame 1/60 s, so that\n"
-         "                      a replay repeats the recorded run frame for frame\n"
+         "                      a replay repeats the recorded run frame for frame. A recording may hold\n"
+         "                      checks of what the screen showed; a replay whose screen differs logs\n"
+         "                      each difference and exits with status 1 after its last frame\n"
+         "  --tour              walk the title menu, the settings, the shop and the first level as a new\n"
+         "                      player would, then exit (status 1 when a screen is not as expected);\n"
+         "                      with --record FILE the checks of what it read go into FILE\n"
+         "  --screenshots DIR   write one picture of each screen to DIR (01-main-menu.png to\n"
+         "                      08-defeat.png), drawn offscreen where there is no display, then exit\n"
+         "  --language CODE     set the interface language (EN, ZH, RU, ES, DE, PT, FR) and keep it\n"
          "  --version           print the version and exit\n"
          "  -h, --help          print this help and exit\n";
 }

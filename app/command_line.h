@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "framework/localization.h"
 
 namespace App {
 
@@ -32,6 +33,13 @@ struct CommandLine {
   std::optional<std::filesystem::path> Record;
   /// A recording whose input, seed and screen size the run takes instead of the player's.
   std::optional<std::filesystem::path> Replay;
+  /// Walk the screens by the scripted tour instead of playing; with `Record` its checks go into the
+  /// recording.
+  bool Tour = false;
+  /// Where to write one picture of each screen, then exit.
+  std::optional<std::filesystem::path> Screenshots;
+  /// The interface language to set at start, saved as the player's choice.
+  std::optional<Orvane::Localization::Languages> Language;
 };
 
 struct ParseResult {

@@ -29,13 +29,17 @@ int RunHeadless(const CommandLine& options, std::optional<InputRecording> replay
     Engine::Log::Error(error);
     return 1;
   }
-  const int frames = options.Frames.value_or(600);
-  for (int frame = 0; frame < frames; ++frame) {
+  // The tour ends the run itself; other runs stop after ten seconds unless told otherwise.
+  const std::optional<int> frames = options.Tour ? options.Frames : options.Frames.value_or(600);
+  int frame = 0;
+  while (!frames || frame < *frames) {
     input->BeforeFrame();
     runtime.Tick(HeadlessFrameSeconds);
     input->AfterFrame();
+    ++frame;
+    if (input->Over() || Engine::Platform::QuitRequested()) break;
   }
-  Engine::Log::Info("Ran " + std::to_string(frames) + " frames headless.");
+  Engine::Log::Info("Ran " + std::to_string(frame) + " frames headless.");
   if (const AutoplayPilot* pilot = input->Pilot()) {
     Engine::Log::Info("The pilot won " + std::to_string(pilot->LevelsWon()) + " and lost " +
                       std::to_string(pilot->LevelsLost()) + " levels.");

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/application_settings_base.h"
 
 namespace App {
 
@@ -15,6 +16,12 @@ bool StartGame(Engine::Runtime& runtime, const CommandLine& options) {
   if (!runtime.RunStartup()) {
     Engine::Log::Error("The game could not start: see the errors above.");
     return false;
+  }
+  if (options.Language) {
+    // As the settings' language list does: the run shows it, and it stays the player's choice.
+    Orvane::ApplicationSettingsBase& settings = Orvane::ApplicationSettingsBase::Instance();
+    settings.SetLanguage(*options.Language);
+    settings.SaveToFile(true);
   }
   Engine::SceneManager::Load(Content::FirstSceneName);
   return true;

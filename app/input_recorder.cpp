@@ -29,10 +29,14 @@ InputRecorder::~InputRecorder() {
 }
 
 void InputRecorder::FrameRan() {
+  for (ScreenCheck& check : _frameChecks) _stream << FormatRecordedCheck({_frame, std::move(check)});
+  _frameChecks.clear();
   for (Engine::InputEvent& event : _frameEvents) _stream << FormatRecordedInput({_frame, std::move(event)});
   _frameEvents.clear();
   ++_frame;
 }
+
+void InputRecorder::AddCheck(const ScreenCheck& check) { _frameChecks.push_back(check); }
 
 bool InputRecorder::Finish(std::string* error) {
   _stream << FormatInputRecordingEnd(_frame);

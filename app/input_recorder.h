@@ -22,9 +22,12 @@ class InputRecorder {
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
 
-  /// Call after every frame: the events fed since the frame before belong to this one. Events fed
-  /// before a frame that never runs are left out.
+  /// Call after every frame: the events fed and the checks added since the frame before belong to
+  /// this one. Those of a frame that never runs are left out.
   void FrameRan();
+  /// Keeps what a script read on the screen before the frame about to run, to be checked when the
+  /// recording is replayed.
+  void AddCheck(const ScreenCheck& check);
   /// Writes the end line with the number of frames run and closes the file; false (with `error`
   /// set) when writing failed.
   bool Finish(std::string* error);
@@ -35,6 +38,7 @@ class InputRecorder {
   std::filesystem::path _file;
   std::ofstream _stream;
   std::vector<Engine::InputEvent> _frameEvents;
+  std::vector<ScreenCheck> _frameChecks;
   int _frame = 0;
 };
 

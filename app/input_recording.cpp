@@ -20,14 +20,15 @@ std::string Number(float value) {
 
 std::string Pair(Engine::Vector2 value) { return Number(value.x) + " " + Number(value.y); }
 
-/// Keeps a controller name on its line and readable: control characters and the escape itself
-/// are escaped, everything else stays as it is.
-std::string EscapeName(const std::string& name) {
+/// Keeps a text on its line and readable: control characters and the escape itself are escaped
+/// (and the quote, in a check), everything else stays as it is.
+std::string Escape(const std::string& name, bool quote) {
   std::string escaped;
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
-    if (c == Words::Escape) {
-      escaped += "\\\\";
+    if (c == Words::Escape || (quote && c == Words::Quote)) {
+      escaped += Words::Escape;
+      escaped += c;
     } else if (byte < 0x20 || byte == 0x7f) {
       char code[8];
       std::snprintf(code, sizeof code, "\\x%02X", byte);
@@ -77,12 +78,19 @@ std::string EventText(const Engine::InputEvent& event) {
                       std::to_string(e.Slot) + " " + std::to_string(e.Button));
         } else if constexpr (std::is_same_v<E, Events::ControllerConnection>) {
           if (!e.Connected) return Join(Words::ControllerDisconnect, std::to_string(e.Slot));
-          return Join(Words::ControllerConnect, std::to_string(e.Slot) + " " + EscapeName(e.Name));
+          return Join(Words::ControllerConnect, std::to_string(e.Slot) + " " + Escape(e.Name, false));
         } else {
           return Join(Words::ReleaseAll);
         }
       },
       event);
+}
+
+std::string Quoted(const std::string& text) { return Words::Quote + Escape(text, true) + Words::Quote; }
+
+std::string CheckText(const ScreenCheck& check) {
+  if (check.What == ScreenCheck::Kind::OpenMenus) return Join(Words::CheckMenus, Escape(check.Expected, true));
+  return Join(Words::CheckText, Quoted(check.Path) + " " + Quoted(check.Expected));
 }
 
 }  // namespace
@@ -98,13 +106,22 @@ std::string FormatRecordedInput(const RecordedInput& input) {
   return std::to_string(input.Frame) + " " + EventText(input.Event) + "\n";
 }
 
+std::string FormatRecordedCheck(const RecordedCheck& check) {
+  return std::to_string(check.Frame) + " " + CheckText(check.Check) + "\n";
+}
+
 std::string FormatInputRecordingEnd(int frameCount) {
   return std::string(Words::End) + " " + std::to_string(frameCount) + "\n";
 }
 
 std::string WriteInputRecording(const InputRecording& recording) {
   std::string text = FormatInputRecordingHeader(recording.Header);
-  for (const RecordedInput& input : recording.Events) text += FormatRecordedInput(input);
+  auto check = recording.Checks.begin();
+  for (const RecordedInput& input : recording.Events) {
+    for (; check != recording.Checks.end() && check->Frame <= input.Frame; ++check) text += FormatRecordedCheck(*check);
+    text += FormatRecordedInput(input);
+  }
+  for (; check != recording.Checks.end(); ++check) text += FormatRecordedCheck(*check);
   return text + FormatInputRecordingEnd(recording.FrameCount);
 }
 

@@ -32,10 +32,30 @@ struct RecordedInput {
   Engine::InputEvent Event;
 };
 
-/// A run's input: the events in the order fed, and how many frames ran.
+/// What a script read on the screen: the open menus, or the text of a label. A replay checks that
+/// the screen reads the same at the same frame.
+struct ScreenCheck {
+  enum class Kind { OpenMenus, LabelText };
+  Kind What = Kind::OpenMenus;
+  /// The label's path, for `LabelText`.
+  std::string Path;
+  /// The open menus' names joined by ", ", or the label's text.
+  std::string Expected;
+  friend bool operator==(const ScreenCheck&, const ScreenCheck&) = default;
+};
+
+/// A check made before frame `Frame` ran, after the frames before it.
+struct RecordedCheck {
+  int Frame = 0;
+  ScreenCheck Check;
+  friend bool operator==(const RecordedCheck&, const RecordedCheck&) = default;
+};
+
+/// A run's input: the events in the order fed, the checks in frame order, and how many frames ran.
 struct InputRecording {
   InputRecordingHeader Header;
   std::vector<RecordedInput> Events;
+  std::vector<RecordedCheck> Checks;
   int FrameCount = 0;
 };
 
@@ -44,9 +64,12 @@ std::string FormatInputRecordingHeader(const InputRecordingHeader& header);
 /// One event's line with its newline. Numbers are written in their shortest form that reads back
 /// as the same value.
 std::string FormatRecordedInput(const RecordedInput& input);
+/// One check's line with its newline; the path and the text are quoted, with `"`, `\\` and control
+/// characters escaped.
+std::string FormatRecordedCheck(const RecordedCheck& check);
 /// The closing line, with the number of frames run.
 std::string FormatInputRecordingEnd(int frameCount);
-/// A whole recording as text.
+/// A whole recording as text; within a frame the checks come before the events.
 std::string WriteInputRecording(const InputRecording& recording);
 
 struct InputRecordingRead {

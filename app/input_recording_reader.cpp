@@ -43,6 +43,29 @@ class Fields {
     _rest = {};
     return rest;
   }
+  /// Everything after the separating space, as it stands, possibly nothing.
+  std::string_view Remainder() {
+    const std::string_view rest = _rest.empty() ? _rest : _rest.substr(1);
+    _rest = {};
+    return rest;
+  }
+  /// The next field in quotes, escapes left as written; fails with `what` when there is none or
+  /// its closing quote is missing.
+  std::string_view Quoted(std::string_view what) {
+    const std::size_t start = _rest.find_first_not_of(' ');
+    if (start == std::string_view::npos || _rest[start] != Words::Quote)
+      throw BadLine{"missing " + std::string(what) + " in quotes"};
+    for (std::size_t at = start + 1; at < _rest.size(); ++at) {
+      if (_rest[at] == Words::Escape) {
+        ++at;
+      } else if (_rest[at] == Words::Quote) {
+        const std::string_view field = _rest.substr(start + 1, at - start - 1);
+        _rest.remove_prefix(at + 1);
+        return field;
+      }
+    }
+    throw BadLine{std::string(what) + " has no closing quote"};
+  }
   /// Fails when something is left after the last field.
   void Done() const {
     if (_rest.find_first_not_of(' ') != std::string_view::npos)
@@ -92,32 +115,54 @@ Engine::KeyCode KeyboardOrMouseKey(std::string_view name) {
   return *key;
 }
 
-constexpr const char* BadEscape = "the controller name has an escape it cannot read (\\\\ or \\xHH)";
+/// How a text's escapes are read: a controller name knows "\\" and "\xHH", a check "\"" too.
+struct EscapeRules {
+  std::string_view What;
+  bool Quote = false;
+};
 
-char EscapedByte(std::string_view hex) {
+constexpr EscapeRules ControllerName{"the controller name", false};
+
+BadLine BadEscape(const EscapeRules& rules) {
+  return BadLine{std::string(rules.What) + " has an escape it cannot read (" +
+                 (rules.Quote ? "\\\\, \\xHH or \\\")" : "\\\\ or \\xHH)")};
+}
+
+char EscapedByte(std::string_view hex, const EscapeRules& rules) {
   unsigned value = 0;
   const auto [rest, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-  if (error != std::errc{} || rest != hex.data() + hex.size() || hex.front() == '-') throw BadLine{BadEscape};
+  if (error != std::errc{} || rest != hex.data() + hex.size() || hex.front() == '-') throw BadEscape(rules);
   return static_cast<char>(value);
 }
 
-std::string UnescapeName(std::string_view text) {
+std::string Unescape(std::string_view text, const EscapeRules& rules) {
   std::string name;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
     if (text[i] != Words::Escape) {
       name += text[i];
-    } else if (i + 1 < text.size() && text[i + 1] == Words::Escape) {
-      name += Words::Escape;
+    } else if (next == Words::Escape || (rules.Quote && next == Words::Quote)) {
+      name += next;
       ++i;
-    } else if (i + 3 < text.size() && text[i + 1] == 'x') {
-      name += EscapedByte(text.substr(i + 2, 2));
+    } else if (i + 3 < text.size() && next == 'x') {
+      name += EscapedByte(text.substr(i + 2, 2), rules);
       i += 3;
     } else {
-      throw BadLine{BadEscape};
+      throw BadEscape(rules);
     }
   }
   return name;
 }
+
+ScreenCheck Check(std::string_view word, Fields& fields) {
+  if (word == Words::CheckMenus)
+    return {ScreenCheck::Kind::OpenMenus, {}, Unescape(fields.Remainder(), {"the list of open menus", true})};
+  std::string path = Unescape(fields.Quoted("the label's path"), {"the label's path", true});
+  return {ScreenCheck::Kind::LabelText, std::move(path),
+          Unescape(fields.Quoted("the label's text"), {"the label's text", true})};
+}
+
+bool IsCheck(std::string_view word) { return word == Words::CheckMenus || word == Words::CheckText; }
 
 Events::Finger Touch(Fields& fields, Events::TouchAction action) {
   const int finger =
@@ -151,7 +196,7 @@ Engine::InputEvent Event(std::string_view word, Fields& fields) {
     return Button(fields, word == Words::ControllerDown);
   if (word == Words::ControllerConnect) {
     const int slot = Slot(fields);
-    return Events::ControllerConnection{slot, true, UnescapeName(fields.Rest("the controller's name"))};
+    return Events::ControllerConnection{slot, true, Unescape(fields.Rest("the controller's name"), ControllerName)};
   }
   if (word == Words::ControllerDisconnect) return Events::ControllerConnection{Slot(fields), false, {}};
   if (word == Words::ReleaseAll) return Events::ReleaseAll{};
@@ -174,7 +219,7 @@ class RecordingParser {
     if (!_header.Screen) return HeaderLine(fields);
     const std::string_view first = fields.Next("a frame number");
     if (first == Words::End) return EndLine(fields);
-    EventLine(WholeNumber<int>(first, "the frame", 0, std::numeric_limits<int>::max()), fields);
+    FrameLine(WholeNumber<int>(first, "the frame", 0, std::numeric_limits<int>::max()), fields);
   }
 
   /// The recording, once every line was read.
@@ -225,20 +270,27 @@ class RecordingParser {
                     "'"};
   }
 
-  void EventLine(int frame, Fields& fields) {
+  /// An event or a check.
+  void FrameLine(int frame, Fields& fields) {
     if (frame < _lastFrame)
       throw BadLine{"frame " + std::to_string(frame) + " comes after frame " + std::to_string(_lastFrame) +
                     ": frames must not go backwards"};
     _lastFrame = frame;
-    _recording.Events.push_back({frame, Event(fields.Next("an event"), fields)});
+    _hasFrameLines = true;
+    const std::string_view word = fields.Next("an event");
+    if (IsCheck(word)) {
+      _recording.Checks.push_back({frame, Check(word, fields)});
+    } else {
+      _recording.Events.push_back({frame, Event(word, fields)});
+    }
     fields.Done();
   }
 
   void EndLine(Fields& fields) {
     const int frames = WholeNumber(fields, "the number of frames", 0, std::numeric_limits<int>::max());
     fields.Done();
-    if (!_recording.Events.empty() && frames <= _lastFrame)
-      throw BadLine{"the recording ends after " + std::to_string(frames) + " frames, but has events for frame " +
+    if (_hasFrameLines && frames <= _lastFrame)
+      throw BadLine{"the recording ends after " + std::to_string(frames) + " frames, but has a line for frame " +
                     std::to_string(_lastFrame)};
     _recording.FrameCount = frames;
     _ended = true;
@@ -247,6 +299,7 @@ class RecordingParser {
   Header _header;
   InputRecording _recording;
   int _lastFrame = 0;
+  bool _hasFrameLines = false;
   bool _ended = false;
 };
 

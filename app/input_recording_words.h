@@ -25,7 +25,13 @@ inline constexpr std::string_view ControllerConnect = "controller-connect";
 inline constexpr std::string_view ControllerDisconnect = "controller-disconnect";
 inline constexpr std::string_view ReleaseAll = "release-all";
 
-/// Starts a controller name's escape: "\\" for itself, "\xHH" for a control character.
+inline constexpr std::string_view CheckMenus = "check-menus";
+inline constexpr std::string_view CheckText = "check-text";
+
+/// Starts an escape in a controller name or a check: "\\" for itself, "\xHH" for a control
+/// character and, in a check's quoted text, "\"" for the quote.
 inline constexpr char Escape = '\\';
+/// Encloses a check's path and text.
+inline constexpr char Quote = '"';
 
 }  // namespace App::InputRecordingWords

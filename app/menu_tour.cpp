@@ -92,6 +92,7 @@ void MenuTour::BeforeFrame() {
   if (_steps[_step].Run(*this)) {
     ++_step;
     _stepFrame = 0;
+    _openFrames = 0;
     return;
   }
   ++_stepFrame;
@@ -102,15 +103,12 @@ std::string MenuTour::CurrentStep() const { return Finished() ? "done" : _steps[
 bool MenuTour::Look(float seconds) { return _stepFrame >= static_cast<int>(seconds * FramesPerSecond); }
 
 bool MenuTour::WaitForMenu(const std::string& menu, float seconds) {
-  if (_stepFrame > static_cast<int>(seconds * FramesPerSecond)) {
-    Fail("the " + menu + " did not open");
-    return false;
-  }
   if (!ScreenReader::IsOpen(menu)) {
-    _stepFrame = -1;  // counts again from the frame it opens, so its animation can play out
+    _openFrames = 0;  // counts again from the frame it opens, so its animation can play out
+    if (_stepFrame > static_cast<int>(seconds * FramesPerSecond)) Fail("the " + menu + " did not open");
     return false;
   }
-  return _stepFrame >= SettleFrames;
+  return ++_openFrames > SettleFrames;
 }
 
 bool MenuTour::Click(const std::string& path) {

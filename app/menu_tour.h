@@ -7,20 +7,10 @@
 #include <vector>
 
 #include "app/autoplay_pilot.h"
+#include "app/input_recording.h"
 #include "engine/math/vector.h"
 
 namespace App {
-
-/// What the tour read on a screen at a frame: the open menus, or the text of a label. A replay of
-/// the tour's recording checks that it reads the same.
-struct ScreenCheck {
-  enum class Kind { OpenMenus, LabelText };
-  Kind What = Kind::OpenMenus;
-  /// The label's path, for `LabelText`.
-  std::string Path;
-  /// The open menus' names joined by ", ", or the label's text.
-  std::string Expected;
-};
 
 /// Walks the screens as a new player with a few coins would, through the input layer only: from
 /// the title menu into the settings, where German is picked; back; into the shop, where the second
@@ -64,8 +54,9 @@ class MenuTour {
   CheckListener _onCheck;
   std::vector<Step> _steps;
   std::size_t _step = 0;
-  /// Frames spent in the current step.
+  /// Frames spent in the current step, and of them the frames the menu it waits for has been open.
   int _stepFrame = 0;
+  int _openFrames = 0;
   std::optional<std::string> _failure;
   AutoplayPilot _pilot;
 };

@@ -82,17 +82,17 @@ class SystemRegistration {
   Engine::RuntimeSystem& _system;
 };
 
-/// How many frames to run: as asked, else until the window closes; offscreen nobody can close it,
-/// so such a run stops after `OffscreenFrames`.
+/// How many frames to run: as asked, else until the window closes or the tour or the gallery is
+/// over; offscreen nobody can close it, so another run stops after `OffscreenFrames`.
 std::optional<int> FrameLimit(const Engine::GlWindow& window, const CommandLine& options) {
-  if (options.Frames || !window.Offscreen()) return options.Frames;
+  if (options.Frames || !window.Offscreen() || options.Tour || options.Screenshots) return options.Frames;
   Engine::Log::Info("Drawing " + std::to_string(OffscreenFrames) +
                     " frames offscreen (--frames N runs more or fewer).");
   return OffscreenFrames;
 }
 
-/// Draws one frame and presents it, writing the screenshot first when asked; returns false when the
-/// screenshot failed.
+/// Draws one frame and presents it, writing it to `screenshot` first when asked; returns false when
+/// the screenshot failed.
 bool DrawFrame(Engine::GlWindow& window, Engine::Runtime& runtime, float seconds,
                const std::optional<std::filesystem::path>& screenshot) {
   runtime.Tick(seconds);  // draws the frame through the render system
@@ -121,7 +121,8 @@ bool WindowShown(const Engine::GlWindow& window) {
 }
 
 /// Runs the frames; returns the exit status. While the window does not show, nothing is drawn and
-/// the loop only waits for the window's events; those turns are not frames.
+/// the loop only waits for the window's events; those turns are not frames. The run also ends after
+/// the frame in which the game asked to quit, or the session's tour or gallery was over.
 int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandLine& options,
               std::optional<InputRecording> replay) {
   Engine::EventPump pump(window);
@@ -145,11 +146,12 @@ int RunFrames(Engine::GlWindow& window, Engine::Runtime& runtime, const CommandL
     input->BeforeFrame();
     const bool last = frame == lastFrame;
     const float step = StepSeconds(pacer, input->FixedStep());
-    if (!DrawFrame(window, runtime, step, last ? options.Screenshot : std::nullopt)) {
+    if (!DrawFrame(window, runtime, step, last ? options.Screenshot : input->PictureOfThisFrame())) {
       input->Finish();
       return 1;
     }
     input->AfterFrame();
+    if (input->Over() || Engine::Platform::QuitRequested()) break;
     pacer.WaitForNextFrame(activity);
     ++frame;
   }

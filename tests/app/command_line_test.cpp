@@ -58,11 +58,35 @@ TEST(CommandLineTest, ReadsTheRecordAndReplayFlags) {
   EXPECT_FALSE(replay.Options->Record);
 }
 
+TEST(CommandLineTest, ReadsTheTourGalleryAndLanguageFlags) {
+  const App::ParseResult tour = App::ParseCommandLine({"--tour", "--record", "tour.txt", "--headless"});
+  ASSERT_TRUE(tour.Options) << tour.Error;
+  EXPECT_TRUE(tour.Options->Tour);
+  EXPECT_FALSE(tour.Options->Screenshots);
+  EXPECT_FALSE(tour.Options->Language);
+
+  const App::ParseResult gallery = App::ParseCommandLine({"--screenshots", "build/shots", "--language", "de"});
+  ASSERT_TRUE(gallery.Options) << gallery.Error;
+  EXPECT_FALSE(gallery.Options->Tour);
+  EXPECT_EQ(gallery.Options->Screenshots, std::filesystem::path("build/shots"));
+  EXPECT_EQ(gallery.Options->Language, Orvane::Localization::Languages::DE);
+
+  using Languages = Orvane::Localization::Languages;
+  const std::pair<const char*, Languages> codes[] = {{"EN", Languages::EN}, {"zh", Languages::ZH},
+                                                     {"Ru", Languages::RU}, {"es", Languages::ES},
+                                                     {"pT", Languages::PT}, {"FR", Languages::FR}};
+  for (const auto& [code, language] : codes) {
+    const App::ParseResult parsed = App::ParseCommandLine({"--language", code});
+    ASSERT_TRUE(parsed.Options) << code << ": " << parsed.Error;
+    EXPECT_EQ(parsed.Options->Language, language) << code;
+  }
+}
+
 TEST(CommandLineTest, HelpNamesEveryFlag) {
   const std::string help = App::HelpText("towerblaze");
-  for (const char* flag :
-       {"--windowed", "--fullscreen", "--resolution WxH", "--headless", "--frames N", "--screenshot FILE",
-        "--data-dir DIR", "--record FILE", "--replay FILE", "--version", "--help"})
+  for (const char* flag : {"--windowed", "--fullscreen", "--resolution WxH", "--headless", "--frames N",
+                           "--screenshot FILE", "--data-dir DIR", "--record FILE", "--replay FILE", "--tour",
+                           "--screenshots DIR", "--language CODE", "--version", "--help"})
     EXPECT_THAT(help, ::testing::HasSubstr(flag));
 }
 
@@ -79,33 +103,40 @@ TEST_P(CommandLineErrors, AreReportedWithWhatWasWrong) {
   EXPECT_THAT(result.Error, ::testing::HasSubstr(GetParam().ErrorMentions));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrors,
-                         ::testing::Values(BadArguments{{"--frames"}, "--frames"},
-                                           BadArguments{{"--frames", "ten"}, "ten"},
-                                           BadArguments{{"--frames", "-3"}, "-3"},
-                                           BadArguments{{"--frames", "5x"}, "5x"},
-                                           BadArguments{{"--data-dir"}, "--data-dir"}, BadArguments{{"--fly"}, "--fly"},
-                                           BadArguments{{"--resolution"}, "--resolution needs a size"},
-                                           BadArguments{{"--resolution", "1280"}, "'1280'"},
-                                           BadArguments{{"--resolution", "1280x"}, "'1280x'"},
-                                           BadArguments{{"--resolution", "x720"}, "'x720'"},
-                                           BadArguments{{"--resolution", "0x720"}, "'0x720'"},
-                                           BadArguments{{"--resolution", "1280x-720"}, "'1280x-720'"},
-                                           BadArguments{{"--resolution", "-1280x720"}, "'-1280x720'"},
-                                           BadArguments{{"--resolution", "16385x720"}, "16384"},
-                                           BadArguments{{"--resolution", "1280x720x2"}, "'1280x720x2'"},
-                                           BadArguments{{"--resolution", "1280 x 720"}, "'1280 x 720'"},
-                                           BadArguments{{"--resolution", "99999999999x1"}, "'99999999999x1'"},
-                                           BadArguments{{"--screenshot"}, "--screenshot needs a file"},
-                                           BadArguments{{"--screenshot", ""}, "--screenshot needs a file"},
-                                           BadArguments{{"--windowed", "--fullscreen"}, "together"},
-                                           BadArguments{{"--record"}, "--record needs a file name"},
-                                           BadArguments{{"--replay", ""}, "--replay needs a file name"},
-                                           BadArguments{{"--replay", "r", "--resolution", "8x8"}, "--resolution"},
-                                           BadArguments{{"--fullscreen", "--replay", "r"}, "--fullscreen"},
-                                           BadArguments{{"--replay", "r", "--seed", "1"}, "--seed"},
-                                           BadArguments{{"--autoplay", "--replay", "r"}, "--autoplay"},
-                                           BadArguments{{"--replay", "r", "--record", "w"}, "with --record"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    ::testing::Values(
+        BadArguments{{"--frames"}, "--frames"}, BadArguments{{"--frames", "ten"}, "ten"},
+        BadArguments{{"--frames", "-3"}, "-3"}, BadArguments{{"--frames", "5x"}, "5x"},
+        BadArguments{{"--data-dir"}, "--data-dir"}, BadArguments{{"--fly"}, "--fly"},
+        BadArguments{{"--resolution"}, "--resolution needs a size"}, BadArguments{{"--resolution", "1280"}, "'1280'"},
+        BadArguments{{"--resolution", "1280x"}, "'1280x'"}, BadArguments{{"--resolution", "x720"}, "'x720'"},
+        BadArguments{{"--resolution", "0x720"}, "'0x720'"}, BadArguments{{"--resolution", "1280x-720"}, "'1280x-720'"},
+        BadArguments{{"--resolution", "-1280x720"}, "'-1280x720'"},
+        BadArguments{{"--resolution", "16385x720"}, "16384"},
+        BadArguments{{"--resolution", "1280x720x2"}, "'1280x720x2'"},
+        BadArguments{{"--resolution", "1280 x 720"}, "'1280 x 720'"},
+        BadArguments{{"--resolution", "99999999999x1"}, "'99999999999x1'"},
+        BadArguments{{"--screenshot"}, "--screenshot needs a file"},
+        BadArguments{{"--screenshot", ""}, "--screenshot needs a file"},
+        BadArguments{{"--windowed", "--fullscreen"}, "together"},
+        BadArguments{{"--record"}, "--record needs a file name"},
+        BadArguments{{"--replay", ""}, "--replay needs a file name"},
+        BadArguments{{"--replay", "r", "--resolution", "8x8"}, "--resolution"},
+        BadArguments{{"--fullscreen", "--replay", "r"}, "--fullscreen"},
+        BadArguments{{"--replay", "r", "--seed", "1"}, "--seed"},
+        BadArguments{{"--autoplay", "--replay", "r"}, "--autoplay"},
+        BadArguments{{"--replay", "r", "--record", "w"}, "with --record"},
+        BadArguments{{"--tour", "--autoplay"}, "--tour cannot be used with --autoplay"},
+        BadArguments{{"--replay", "r", "--tour"}, "--tour cannot be used with --replay"},
+        BadArguments{{"--screenshots"}, "--screenshots needs a folder"},
+        BadArguments{{"--screenshots", "d", "--headless"}, "with --headless"},
+        BadArguments{{"--screenshots", "d", "--tour"}, "with --tour"},
+        BadArguments{{"--autoplay", "--screenshots", "d"}, "with --autoplay"},
+        BadArguments{{"--screenshots", "d", "--record", "w"}, "with --record"},
+        BadArguments{{"--screenshots", "d", "--screenshot", "x.png"}, "with --screenshot"},
+        BadArguments{{"--language"}, "--language needs a language code"},
+        BadArguments{{"--language", "DEU"}, "not 'DEU'"}, BadArguments{{"--language", ""}, "not ''"}));
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);

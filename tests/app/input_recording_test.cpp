@@ -79,6 +79,14 @@ App::InputRecording EveryKindOfEvent() {
       {8, Events::ReleaseAll{}},
       {89, Events::ControllerConnection{15, false, {}}},
   };
+  using Kind = App::ScreenCheck::Kind;
+  recording.Checks = {
+      {0, {Kind::OpenMenus, {}, "Main Menu"}},
+      {3, {Kind::LabelText, "Main Menu/Card/Play/Caption", "Spielen"}},
+      {3, {Kind::OpenMenus, {}, ""}},
+      {7, {Kind::LabelText, "Odd \"Path\"/\\x41", "<b>say \"hi\"</b>\n\tÜ \\"}},
+      {89, {Kind::OpenMenus, {}, " Main Menu, \"Shop\" Menu\x7f "}},
+  };
   return recording;
 }
 
@@ -90,7 +98,21 @@ TEST(InputRecordingTest, EveryKindOfEventReadsBackExactly) {
   EXPECT_EQ(read.Recording->Header, recording.Header);
   EXPECT_EQ(read.Recording->FrameCount, 90);
   ExpectSameEvents(read.Recording->Events, recording.Events);
+  EXPECT_EQ(read.Recording->Checks, recording.Checks);
   EXPECT_EQ(App::WriteInputRecording(*read.Recording), text);
+}
+
+TEST(InputRecordingTest, ChecksAreWrittenBeforeTheEventsOfTheirFrameWithTheirTextsQuoted) {
+  App::InputRecording recording;
+  recording.Header = {"0.1.0", 1u, {64, 64}};
+  recording.FrameCount = 10;
+  recording.Events = {{2, Events::Key{KeyCode::Return, true}}};
+  recording.Checks = {{2, {App::ScreenCheck::Kind::LabelText, "A/\"B\"", "x\\y\n"}},
+                      {9, {App::ScreenCheck::Kind::OpenMenus, {}, "Main Menu, Settings Menu"}}};
+  EXPECT_THAT(App::WriteInputRecording(recording), ::testing::EndsWith("2 check-text \"A/\\\"B\\\"\" \"x\\\\y\\x0A\"\n"
+                                                                       "2 key-down return\n"
+                                                                       "9 check-menus Main Menu, Settings Menu\n"
+                                                                       "end 10\n"));
 }
 
 TEST(InputRecordingTest, IsReadableTextWithCommentsAndBlankLinesAllowed) {
@@ -179,7 +201,33 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{std::string(Header) + "1 controller-connect 3\nend 9\n", "bad.txt:5: missing the controller's"},
         DamagedFile{std::string(Header) + "1 controller-connect 3 Pad\\q\nend 9\n", "bad.txt:5: the controller name"},
         DamagedFile{std::string(Header) + "1 controller-connect 3 Pad\\xZZ\nend 9\n", "bad.txt:5: the controller"},
-        DamagedFile{std::string(Header) + "1 release-all now\nend 9\n", "bad.txt:5: unexpected 'now'"}));
+        DamagedFile{std::string(Header) + "1 release-all now\nend 9\n", "bad.txt:5: unexpected 'now'"},
+        DamagedFile{std::string(Header) + "5 key-down a\n4 check-menus Main Menu\nend 9\n",
+                    "bad.txt:6: frame 4 comes after frame 5"},
+        DamagedFile{std::string(Header) + "5 check-menus\n4 key-down a\nend 9\n", "bad.txt:6: frame 4 comes after"},
+        DamagedFile{std::string(Header) + "9 check-menus Main Menu\nend 9\n",
+                    "bad.txt:6: the recording ends after 9 frames, but has a line for frame 9"},
+        DamagedFile{std::string(Header) + "end 9\n3 check-menus\n", "bad.txt:6: nothing may follow"},
+        DamagedFile{std::string(Header) + "3 check-text\nend 9\n", "bad.txt:5: missing the label's path in quotes"},
+        DamagedFile{std::string(Header) + "3 check-text Main/Title \"x\"\nend 9\n",
+                    "bad.txt:5: missing the label's path"},
+        DamagedFile{std::string(Header) + "3 check-text \"Main/Title\"\nend 9\n",
+                    "bad.txt:5: missing the label's text"},
+        DamagedFile{std::string(Header) + "3 check-text \"Main/Title\" \"Play\nend 9\n",
+                    "bad.txt:5: the label's text has no"},
+        DamagedFile{std::string(Header) + "3 check-text \"Main/Title\nend 9\n",
+                    "bad.txt:5: the label's path has no closing quote"},
+        DamagedFile{std::string(Header) + "3 check-text \"a\" \"b\\\"\nend 9\n",
+                    "bad.txt:5: the label's text has no closing quote"},
+        DamagedFile{std::string(Header) + "3 check-text \"a\" \"b\" \"c\"\nend 9\n", "bad.txt:5: unexpected '\"c\"'"},
+        DamagedFile{std::string(Header) + "3 check-text \"a\\q\" \"b\"\nend 9\n",
+                    "bad.txt:5: the label's path has an escape it cannot read"},
+        DamagedFile{std::string(Header) + "3 check-text \"a\" \"\\x4\"\nend 9\n",
+                    "bad.txt:5: the label's text has an escape"},
+        DamagedFile{std::string(Header) + "3 check-menus Main\\\nend 9\n",
+                    "bad.txt:5: the list of open menus has an escape"},
+        DamagedFile{std::string(Header) + "1 controller-connect 3 Pad\\\"\nend 9\n",
+                    "bad.txt:5: the controller name"}));
 
 class InputRecordingFileTest : public ::testing::Test {
  protected:
