@@ -43,9 +43,8 @@ std::vector<MenuTour::Step> MenuTour::Walk() {
        }},
       {"open the settings", [](MenuTour& t) { return t.Click(Path(Menus::Main, "Card/Settings")); }},
       {"wait for the settings", [](MenuTour& t) { return t.WaitForMenu(Menus::Settings, MenuOpenSeconds); }},
-      {"open the language list", [](MenuTour& t) { return t.Click(Path(Menus::Settings, "Card/Language")); }},
-      {"pick Deutsch",
-       [](MenuTour& t) { return t.Click(Path(Menus::Settings, "Card/Language/Dropdown List/Item 4")); }},
+      {"open the language list", [](MenuTour& t) { return t.Click(Path(Menus::Settings, "Card/language")); }},
+      {"pick Deutsch", [](MenuTour& t) { return t.Click(Path(Menus::Settings, "Card/language//Item 4: Deutsch")); }},
       {"read the settings in German",
        [](MenuTour& t) {
          if (t._stepFrame == 0) t.ReportText(Path(Menus::Settings, "Card/Title"));
@@ -60,13 +59,16 @@ std::vector<MenuTour::Step> MenuTour::Walk() {
        }},
       {"open the shop", [](MenuTour& t) { return t.Click(Path(Menus::Main, "Card/Shop")); }},
       {"wait for the shop", [](MenuTour& t) { return t.WaitForMenu(Menus::Shop, MenuOpenSeconds); }},
-      {"ask to buy the second weapon", [](MenuTour& t) { return t.Click(Path(Menus::Shop, "Card/Weapon 2/Unlock")); }},
-      {"wait for the question", [](MenuTour& t) { return t.WaitForMenu("Buy Menu", MenuOpenSeconds); }},
-      {"say yes", [](MenuTour& t) { return t.Click("Buy Menu/Card/Yes"); }},
+      {"ask to buy the second weapon", [](MenuTour& t) { return t.Click(Path(Menus::Shop, "/Weapon 2/Unlock")); }},
+      {"wait for the question", [](MenuTour& t) { return t.WaitForMenu(Menus::ShopQuestion, MenuOpenSeconds); }},
+      {"say yes", [](MenuTour& t) { return t.Click(Path(Menus::ShopQuestion, "Card/Yes")); }},
       {"see it bought",
        [](MenuTour& t) {
          const bool done = t.WaitForMenu(Menus::Shop, MenuOpenSeconds);
-         if (done) t.ReportMenus();
+         if (done) {
+           t.ReportMenus();
+           t.ReportText(Path(Menus::Shop, "Card/Coins/Value"));
+         }
          return done;
        }},
       {"leave the shop", [](MenuTour& t) { return t.Press(static_cast<int>(KeyCode::Escape)); }},
@@ -75,13 +77,20 @@ std::vector<MenuTour::Step> MenuTour::Walk() {
       {"play the first level and press Next",
        [](MenuTour& t) {
          if (SecondLevelWaits()) return true;
+         if (!t._sawVictory && ScreenReader::IsOpen(Menus::Victory)) {
+           t._sawVictory = true;
+           t.ReportMenus();
+         }
          if (t._stepFrame > LevelSeconds * FramesPerSecond) t.Fail("the first level was not won in time");
          t._pilot.BeforeFrame();
          return false;
        }},
       {"look at the second level",
        [](MenuTour& t) {
-         if (t._stepFrame == 0) t.ReportMenus();
+         if (t._stepFrame == 0) {
+           t.ReportMenus();
+           t.ReportText("HUD/Top Bar/Level/Number");
+         }
          return t.Look(1);
        }},
   };

@@ -58,6 +58,8 @@ class MenuTour {
   int _stepFrame = 0;
   int _openFrames = 0;
   std::optional<std::string> _failure;
+  /// The victory card was seen and reported.
+  bool _sawVictory = false;
   AutoplayPilot _pilot;
 };
 

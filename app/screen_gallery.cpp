@@ -24,8 +24,8 @@ constexpr float CardSeconds = 8;
 /// Enough for every weapon in the shop, so that each shows as one the player can buy.
 constexpr int GalleryCoins = 100000;
 /// The question the shop asks before buying, opened by a weapon's Unlock button.
-constexpr const char* BuyMenu = "Buy Menu";
-constexpr const char* SecondWeaponUnlock = "Shop Menu/Card/Weapon 2/Unlock";
+constexpr const char* BuyMenu = Content::MenuNames::ShopQuestion;
+constexpr const char* SecondWeaponUnlock = "Shop Menu//Weapon 2/Unlock";
 
 int Frames(float seconds) { return static_cast<int>(seconds * FramesPerSecond); }
 

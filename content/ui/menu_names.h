@@ -6,6 +6,8 @@ namespace Content::MenuNames {
 
 inline constexpr const char* Main = "Main Menu";
 inline constexpr const char* Shop = "Shop Menu";
+/// Asks before a weapon is bought.
+inline constexpr const char* ShopQuestion = "Shop Question Menu";
 inline constexpr const char* Settings = "Settings Menu";
 inline constexpr const char* Pause = "Pause Screen";
 inline constexpr const char* Victory = "Victory Screen";

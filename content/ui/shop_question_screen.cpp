@@ -1,5 +1,6 @@
 #include "content/ui/shop_question_screen.h"
 
+#include "content/ui/menu_names.h"
 #include "content/ui/menu_screen.h"
 #include "content/ui/shop_filled_text.h"
 #include "content/ui/shop_purchase_confirmation.h"
@@ -38,8 +39,8 @@ ShopFilledText& AddQuestion(Engine::SceneObject& card) {
 
 ShopPurchaseConfirmation& AddShopQuestionScreen(Engine::Scene& scene, const MenuScreen& shop,
                                                 TheGame::UI::ShopWeaponsView& view) {
-  const MenuScreen menu =
-      CreateMenuScreen(scene, "Shop Question Menu", MenuLook{.SortingOrder = 31, .CardSize = CardSize, .TitleKey = {}});
+  const MenuScreen menu = CreateMenuScreen(scene, MenuNames::ShopQuestion,
+                                           MenuLook{.SortingOrder = 31, .CardSize = CardSize, .TitleKey = {}});
   Engine::SceneObject& card = *menu.Card;
   auto& confirmation = menu.Screen->AddComponent<ShopPurchaseConfirmation>();
   confirmation.Shop = view;
