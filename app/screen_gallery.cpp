@@ -21,8 +21,8 @@ constexpr int OpeningFrames = 24;
 /// How long a menu is given to open; the result cards wait for their timers first.
 constexpr float MenuSeconds = 3;
 constexpr float CardSeconds = 8;
-/// Enough for every weapon in the shop, so that each shows as one the player can buy.
-constexpr int GalleryCoins = 100000;
+/// A player a few levels in: the first weapons affordable, the dearer ones not yet, as the shop shows them.
+constexpr int GalleryCoins = 450;
 /// The question the shop asks before buying, opened by a weapon's Unlock button.
 constexpr const char* BuyMenu = Content::MenuNames::ShopQuestion;
 constexpr const char* SecondWeaponUnlock = "Shop Menu//Weapon 2/Unlock";
