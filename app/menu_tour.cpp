@@ -1,5 +1,6 @@
 #include "app/menu_tour.h"
 
+#include "app/pointer_click.h"
 #include "app/screen_reader.h"
 #include "content/ui/menu_names.h"
 #include "engine/input/input_sources.h"
@@ -121,27 +122,9 @@ bool MenuTour::WaitForMenu(const std::string& menu, float seconds) {
 }
 
 bool MenuTour::Click(const std::string& path) {
-  switch (_stepFrame) {
-    case 0: {
-      const Engine::SceneObject* control = ScreenReader::Find(path);
-      const std::optional<Engine::Vector2> centre =
-          control != nullptr ? ScreenReader::CentreOf(*control) : std::nullopt;
-      if (!centre) {
-        Fail(path + " is not on the screen");
-        return false;
-      }
-      Engine::InputSources::MoveMouse(*centre);
-      return false;
-    }
-    case 3:
-      Engine::InputSources::PressMouseButton(0);
-      return false;
-    case 5:
-      Engine::InputSources::ReleaseMouseButton(0);
-      return false;
-    default:
-      return _stepFrame >= 8;
-  }
+  const PointerClick::Progress progress = PointerClick::Step(path, _stepFrame);
+  if (progress == PointerClick::Progress::Missing) Fail(path + " is not on the screen");
+  return progress == PointerClick::Progress::Done;
 }
 
 bool MenuTour::Press(int key) {

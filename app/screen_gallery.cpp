@@ -1,9 +1,9 @@
 #include "app/screen_gallery.h"
 
+#include "app/pointer_click.h"
 #include "app/screen_reader.h"
 #include "content/ui/menu_names.h"
 #include "engine/core/log.h"
-#include "engine/input/input_sources.h"
 #include "engine/scene/scene_object.h"
 #include "framework/ui/menu_base2.h"
 #include "gameplay/gameplay_manager.h"
@@ -120,24 +120,15 @@ bool ScreenGallery::PictureOf(const std::string& menu, const std::string& file, 
 
 bool ScreenGallery::AskToBuy(const std::string& file) {
   // A player's click on the second weapon's Unlock button, then the question it opens.
-  constexpr int ClickFrames = 8;
-  switch (_stepFrame) {
-    case 0: {
-      const Engine::SceneObject* unlock = ScreenReader::Find(SecondWeaponUnlock);
-      const std::optional<Engine::Vector2> centre = unlock != nullptr ? ScreenReader::CentreOf(*unlock) : std::nullopt;
-      if (!centre) return Skip(file, std::string(SecondWeaponUnlock) + " is not on the screen");
-      Engine::InputSources::MoveMouse(*centre);
+  switch (PointerClick::Step(SecondWeaponUnlock, _stepFrame)) {
+    case PointerClick::Progress::Missing:
+      return Skip(file, std::string(SecondWeaponUnlock) + " is not on the screen");
+    case PointerClick::Progress::Clicking:
       return false;
-    }
-    case 3:
-      Engine::InputSources::PressMouseButton(0);
-      return false;
-    case 5:
-      Engine::InputSources::ReleaseMouseButton(0);
-      return false;
-    default:
-      return _stepFrame >= ClickFrames && PictureOf(BuyMenu, file, MenuSeconds + ClickFrames / 60.0f);
+    case PointerClick::Progress::Done:
+      break;
   }
+  return PictureOf(BuyMenu, file, MenuSeconds + PointerClick::Frames / 60.0f);
 }
 
 bool ScreenGallery::PlayFor(float seconds, const std::string& file) {

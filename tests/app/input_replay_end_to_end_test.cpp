@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,11 +7,9 @@
 
 #include "app/game_app.h"
 #include "app/input_recording.h"
-#include "engine/platform/gl_window.h"
 #include "engine/platform/platform.h"
 #include "engine/render/image_file.h"
-#include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "support/game/offscreen_game_test.h"
 
 namespace {
 
@@ -26,31 +23,8 @@ std::string ReadAll(const fs::path& path) {
 }
 
 /// Runs the windowed loop on SDL's offscreen driver, as a machine without a display does.
-class InputReplayEndToEndTest : public ::testing::Test {
+class InputReplayEndToEndTest : public TestSupport::OffscreenGameTest {
  protected:
-  void SetUp() override {
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr) _previousDriver = driver;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    if (!Engine::GlWindow::Create({.Size = {8, 8}, .Hidden = true}, &error))
-      GTEST_SKIP() << "no OpenGL context here: " << error;
-  }
-  void TearDown() override {
-    if (_previousDriver) {
-      setenv("SDL_VIDEODRIVER", _previousDriver->c_str(), 1);
-    } else {
-      unsetenv("SDL_VIDEODRIVER");
-    }
-    Engine::Platform::ResetForTests();
-    fs::remove_all(Folder);
-  }
-
-  TestSupport::LogCapture Log;
-  fs::path Folder = TestSupport::MakeTempFolder();
-
- private:
-  std::optional<std::string> _previousDriver;
 };
 
 TEST_F(InputReplayEndToEndTest, AReplayOfThePilotsRunDrawsTheSameLastFrameAndSavesTheSame) {

@@ -76,7 +76,8 @@ TEST_F(MainMenuTest, OpensAloneWithTheTitleTheCoinsTheLevelAndPlayInFocus) {
   EXPECT_EQ(App::ScreenReader::TextAt(Card("Coins/Value")), "0");
   EXPECT_EQ(App::ScreenReader::TextAt(Card("Level/Number")), "1");
   EXPECT_EQ(Selected(), "Play");
-  EXPECT_EQ(Find(std::string(Content::MenuNames::Main) + "//Play"), Find(Card("Play"))) << "a double slash looks deeper";
+  EXPECT_EQ(Find(std::string(Content::MenuNames::Main) + "//Play"), Find(Card("Play")))
+      << "a double slash looks deeper";
   EXPECT_EQ(Find(Card("Nothing")), nullptr);
   EXPECT_TRUE(Find(Card("Quit"))->ActiveInHierarchy()) << "a desktop has a Quit button";
   const auto misfits = TestSupport::FindLabelMisfits();

@@ -6,20 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/game_app.h"
 #include "engine/assets/json.h"
-#include "engine/platform/gl_window.h"
-#include "engine/platform/platform.h"
-#include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "support/game/offscreen_game_test.h"
 
 namespace {
 
@@ -36,34 +30,14 @@ Engine::Json ReadSaveFile(const fs::path& path) {
   return Engine::Json::parse(content.size() >= 3 ? content.substr(3) : content);
 }
 
-class MenuTourReplayTest : public ::testing::Test {
+class MenuTourReplayTest : public TestSupport::OffscreenGameTest {
  protected:
   void SetUp() override {
-    if (const char* driver = getenv("SDL_VIDEODRIVER")) _previousDriver = driver;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    if (!Engine::GlWindow::Create({.Size = {8, 8}, .Hidden = true}, &error)) {
-      GTEST_SKIP() << "no OpenGL context here: " << error;
-    }
-    fs::create_directories(Data);
-    fs::copy_file(Replays / "menu_tour_start" / "perstData.txt", Data / "perstData.txt");
+    OffscreenGameTest::SetUp();
+    if (IsSkipped()) return;
+    std::filesystem::create_directories(Data);
+    std::filesystem::copy_file(Replays / "menu_tour_start" / "perstData.txt", Data / "perstData.txt");
   }
-  void TearDown() override {
-    if (_previousDriver) {
-      setenv("SDL_VIDEODRIVER", _previousDriver->c_str(), 1);
-    } else {
-      unsetenv("SDL_VIDEODRIVER");
-    }
-    Engine::Platform::ResetForTests();
-    fs::remove_all(Folder);
-  }
-
-  TestSupport::LogCapture Log;
-  fs::path Folder = TestSupport::MakeTempFolder();
-  fs::path Data = Folder / "data";
-
- private:
-  std::optional<std::string> _previousDriver;
 };
 
 TEST_F(MenuTourReplayTest, TheShippedTourPassesItsChecksAndLeavesTheSavedGameItPlayed) {

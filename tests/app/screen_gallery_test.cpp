@@ -2,50 +2,29 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/game_app.h"
-#include "engine/platform/gl_window.h"
 #include "engine/platform/platform.h"
 #include "engine/render/image_file.h"
-#include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "support/game/offscreen_game_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ScreenGalleryTest : public ::testing::Test {
+class ScreenGalleryTest : public TestSupport::OffscreenGameTest {
  protected:
   void SetUp() override {
-    const char* driver = getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr) _previousDriver = driver;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    if (!Engine::GlWindow::Create({.Size = {8, 8}, .Hidden = true}, &error))
-      GTEST_SKIP() << "no OpenGL context here: " << error;
-    Options.DataDir = Folder / "data";
-  }
-  void TearDown() override {
-    if (_previousDriver) {
-      setenv("SDL_VIDEODRIVER", _previousDriver->c_str(), 1);
-    } else {
-      unsetenv("SDL_VIDEODRIVER");
-    }
-    Engine::Platform::ResetForTests();
-    fs::remove_all(Folder);
+    OffscreenGameTest::SetUp();
+    if (IsSkipped()) return;
+    Options.DataDir = Data;
   }
 
-  TestSupport::LogCapture Log;
-  fs::path Folder = TestSupport::MakeTempFolder();
   App::CommandLine Options;
-
- private:
-  std::optional<std::string> _previousDriver;
 };
 
 TEST_F(ScreenGalleryTest, WritesOnePictureOfEachScreenOrWarnsWhyNot) {
