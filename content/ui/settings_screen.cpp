@@ -43,7 +43,8 @@ constexpr Engine::Vector2 CardSize{1180, 660};
 constexpr float ColumnWidth = 540;
 constexpr float LeftColumn = 35;
 constexpr float RightColumn = CardSize.x - 35 - ColumnWidth;
-constexpr float LabelWidth = 290;
+/// Room between a row's name and its control.
+constexpr float LabelGap = 16;
 constexpr float ControlWidth = 230;
 constexpr float RowHeight = 38;
 constexpr float ValueWidth = 52;
@@ -63,10 +64,12 @@ void AddHeading(Engine::SceneObject& card, Place at, const std::string& key) {
   UiKit::Localize(heading, key);
 }
 
-/// A row: the localized name on the left, and the rectangle of its control flush right.
+/// A row: the localized name on the left, taking all the room its control leaves, and the
+/// rectangle of the control flush right.
 Engine::RectTransform& AddRow(Engine::SceneObject& card, Place at, const std::string& key, float controlWidth) {
+  const float labelWidth = ColumnWidth - controlWidth - LabelGap;
   Engine::RichText& name = UiKit::AddLabel(
-      UiKit::AddElement(card, "Label " + key, UiKit::Anchor::TopLeft, {at.Column, -at.Down}, {LabelWidth, RowHeight}),
+      UiKit::AddElement(card, "Label " + key, UiKit::Anchor::TopLeft, {at.Column, -at.Down}, {labelWidth, RowHeight}),
       20, Engine::TextAnchor::MiddleLeft, UiKit::Palette::DimText);
   UiKit::Localize(name, key);
   const float controlLeft = at.Column + ColumnWidth - controlWidth;

@@ -235,6 +235,38 @@ TEST_F(LevelRoadTest, ThePauseCardIsWalkedByArrowsEscapeResumesAndMenuLeadsToThe
   EXPECT_EQ(Engine::Time::Scale(), 1.0f) << "the title menu's tower is not frozen";
 }
 
+TEST_F(LevelRoadTest, ThePauseCardsSettingsComeBackToItAndTheGameStaysPaused) {
+  Tap(KeyCode::Space);
+  Tap(KeyCode::Escape);
+  PlayUntil({}, 0.5f);
+  Tap(KeyCode::DownArrow);  // from Resume to Settings
+  Tap(KeyCode::Return);
+  PlayUntil({}, 0.5f);
+  EXPECT_TRUE(ScreenShows(Content::MenuNames::Settings));
+  EXPECT_FALSE(ScreenShows(Content::MenuNames::Pause));
+  EXPECT_TRUE(Gameplay().IsGameplayPaused());
+
+  Tap(KeyCode::Escape);  // back to the pause card, not out of the pause
+  PlayUntil({}, 0.5f);
+  EXPECT_TRUE(ScreenShows(Content::MenuNames::Pause));
+  EXPECT_FALSE(ScreenShows(Content::MenuNames::Settings));
+  EXPECT_TRUE(Gameplay().IsGameplayPaused());
+  Tap(KeyCode::Escape);
+  EXPECT_FALSE(Gameplay().IsGameplayPaused());
+}
+
+TEST_F(LevelRoadTest, TheDefeatCardsMenuButtonLeadsToTheTitle) {
+  Tap(KeyCode::Space);
+  Gameplay().SetGameStatus(Status::Defeat);
+  PlayUntil([] { return ScreenShows(Content::MenuNames::Defeat); }, 5.0f);
+  PlayUntil({}, 0.5f);
+  Tap(KeyCode::RightArrow);  // from Retry to Menu
+  Tap(KeyCode::Return);
+  Frames(1);
+  EXPECT_TRUE(ScreenShows(Content::MenuNames::Main));
+  EXPECT_EQ(Progress().CurrentLevel(), 0) << "a lost level is played again from the title";
+}
+
 TEST_F(LevelRoadTest, ArrowKeysAimAndSpaceSpraysUntilTheLevelIsWon) {
   Tap(KeyCode::Space);
   const auto& jet = *Engine::FindObjectsOfTypeInScenes<TheGame::Shooting::TrajectorySimulation>().front();

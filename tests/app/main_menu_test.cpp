@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/screen_reader.h"
@@ -82,6 +83,22 @@ TEST_F(MainMenuTest, OpensAloneWithTheTitleTheCoinsTheLevelAndPlayInFocus) {
   EXPECT_TRUE(Find(Card("Quit"))->ActiveInHierarchy()) << "a desktop has a Quit button";
   const auto misfits = TestSupport::FindLabelMisfits();
   EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+  EXPECT_TRUE(Log.Errors().empty()) << ::testing::PrintToString(Log.Errors());
+}
+
+TEST_F(MainMenuTest, ShopAndSettingsOpenFromTheirButtonsTheirLabelsFitAndEscapeComesBack) {
+  for (const auto& [button, menu] :
+       {std::pair{"Shop", Content::MenuNames::Shop}, std::pair{"Settings", Content::MenuNames::Settings}}) {
+    SCOPED_TRACE(button);
+    Click(Card(button));
+    Frames(30);
+    EXPECT_EQ(App::ScreenReader::OpenMenus(), std::vector<std::string>{menu});
+    const auto misfits = TestSupport::FindLabelMisfits();
+    EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+    Tap(KeyCode::Escape);
+    Frames(30);
+    EXPECT_EQ(App::ScreenReader::OpenMenus(), std::vector<std::string>{Content::MenuNames::Main});
+  }
   EXPECT_TRUE(Log.Errors().empty()) << ::testing::PrintToString(Log.Errors());
 }
 
