@@ -1,5 +1,6 @@
 #include "content/ui/shop_tile.h"
 
+#include "content/ui/focus_outline.h"
 #include "content/ui/shop_unlock_offer.h"
 #include "content/ui/shop_weapon_texts.h"
 #include "content/ui/tooltip_panel.h"
@@ -48,6 +49,7 @@ Engine::Toggle& AddFrameToggle(Engine::RectTransform& tile, Engine::ToggleGroup&
   tints.SelectedColor = {1.5f, 1.45f, 1.3f, 1};
   tints.PressedColor = {0.8f, 0.8f, 0.8f, 1};
   toggle.SetColors(tints);
+  AddFocusOutline(tile);
   toggle.SetGroup(&group);
   auto& lit = tile.GetSceneObject().AddComponent<Orvane::UI::GraphicColorSwitcher>();
   lit.SwitchedOnColor = SelectedFrame;

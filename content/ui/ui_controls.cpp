@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/focus_outline.h"
 #include "content/ui/ui_kit.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -29,7 +30,7 @@ constexpr float TrackHeight = 8;
 constexpr float RowHeight = 30;
 constexpr float FontSize = 20;
 
-/// Brighter when hovered or selected, darker when pressed, as the kit's buttons.
+/// Brighter when hovered or selected, darker when pressed, framed while focused, as the kit's buttons.
 void Tint(Engine::Selectable& control, Engine::Graphic& face) {
   control.SetTargetGraphic(&face);
   Engine::ColorBlock tints;
@@ -37,6 +38,7 @@ void Tint(Engine::Selectable& control, Engine::Graphic& face) {
   tints.SelectedColor = {1.45f, 1.35f, 1.2f, 1};
   tints.PressedColor = {0.75f, 0.75f, 0.75f, 1};
   control.SetColors(tints);
+  if (auto* rect = control.GetComponent<Engine::RectTransform>()) AddFocusOutline(*rect);
 }
 
 /// A rectangle filling `parent`, `inset` in from its left and right and `vertical` from top and bottom.

@@ -1,6 +1,7 @@
 #include "content/ui/ui_kit.h"
 
 #include "content/data_assets.h"
+#include "content/ui/focus_outline.h"
 #include "engine/assets/asset_store.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -100,6 +101,7 @@ Engine::Button& AddButton(Engine::RectTransform& rect, const std::string& captio
   Engine::RichText& caption =
       AddLabel(AddFill(rect.GetSceneObject(), "Caption", 6), fontSize, Engine::TextAnchor::MiddleCenter);
   Localize(caption, captionKey);
+  AddFocusOutline(rect);
   return button;
 }
 

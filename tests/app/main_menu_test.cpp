@@ -146,6 +146,8 @@ TEST_F(MainMenuTest, TheArrowsWalkEveryButtonAndQuitAsksTheGameToEnd) {
     walked.push_back(Selected());
   }
   EXPECT_EQ(walked, (std::vector<std::string>{"Play", "Shop", "Settings", "Quit"}));
+  EXPECT_TRUE(Find(Card("Quit/Focus"))->ActiveInHierarchy()) << "the focused button is framed";
+  EXPECT_FALSE(Find(Card("Play/Focus"))->ActiveInHierarchy()) << "and only that one";
   EXPECT_FALSE(Engine::Platform::QuitRequested());
   Tap(KeyCode::Return);
   EXPECT_TRUE(Engine::Platform::QuitRequested());
