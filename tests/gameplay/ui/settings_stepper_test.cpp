@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
 #include "framework/ui/change_int_value_in_text.h"
@@ -172,6 +173,27 @@ TEST_F(SettingsStepperTest, TheTargetSelectsTheSensitivityShownAndWritten) {
     Reopen(stepper);
     EXPECT_EQ(Shown(stepper), "10");
   }
+}
+
+TEST_F(SettingsStepperTest, ANumberInAnInputFieldIsTakenLikeOneInALabel) {
+  SettingsStepper& stepper = MakeStepper(Target::MouseSensitivity);
+  Engine::SceneObject& field = MakeElement(stepper.GetSceneObject(), "Field", {30, 0}, {60, 30}).GetSceneObject();
+  stepper.Number->TargetInput = field.AddComponent<Engine::InputField>();
+  stepper.Number->TargetText->SetText("label");  // the counter uses the field when both are set
+  Reopen(stepper);
+  ASSERT_EQ(stepper.Number->TargetInput->GetText(), "10");
+
+  Plus(stepper);
+  EXPECT_EQ(stepper.Number->TargetInput->GetText(), "11");
+  EXPECT_FLOAT_EQ(Settings->MouseSensitivity(), 1.1f);
+  stepper.Number->TargetInput->SetText("45");
+  stepper.TakeShownNumber();
+  EXPECT_EQ(stepper.Number->TargetInput->GetText(), "30");
+  EXPECT_FLOAT_EQ(Settings->MouseSensitivity(), 3.0f);
+  stepper.Number->TargetInput->SetText("fast");
+  stepper.TakeShownNumber();
+  EXPECT_EQ(stepper.Number->TargetInput->GetText(), "30");
+  EXPECT_EQ(stepper.Number->TargetText->GetText(), "label");
 }
 
 }  // namespace
