@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "framework/application_settings_base.h"
 
@@ -22,12 +23,19 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
   return value;
 }
 
+/// The text the number's buttons step: its input field's when it has one, as for the number itself.
+std::optional<std::string> ShownText(const Orvane::UI::ChangeIntValueInText& number) {
+  if (number.TargetInput) return number.TargetInput->GetText();
+  if (number.TargetText) return number.TargetText->GetText();
+  return std::nullopt;
+}
+
 }  // namespace
 
 void SettingsStepper::TakeShownNumber() {
-  const Engine::Text* label = Number ? Number->TargetText.Get() : nullptr;
-  if (label == nullptr) return;
-  const int steps = ParseWholeNumber(label->GetText()).value_or(GetValue());
+  const std::optional<std::string> shown = Number ? ShownText(*Number) : std::nullopt;
+  if (!shown) return;
+  const int steps = ParseWholeNumber(*shown).value_or(GetValue());
   SetValue(steps);
   Show(WithinRange(steps));
 }

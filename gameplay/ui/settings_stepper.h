@@ -27,7 +27,8 @@ class SettingsStepper : public Engine::Component, public ISettingsControl<int> {
   int MinSteps = 1;
   int MaxSteps = 30;
 
-  /// Reads the number shown, keeps it within the range (showing the kept number) and stores it.
+  /// Reads the number shown (in the number's input field when it has one, as its buttons do, else
+  /// in its label), keeps it within the range (showing the kept number) and stores it.
   /// A number that does not parse is replaced by the stored one.
   void TakeShownNumber();
 
