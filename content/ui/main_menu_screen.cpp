@@ -97,13 +97,15 @@ void AddVersion(Engine::SceneObject& card) {
 }  // namespace
 
 MenuScreen AddMainMenuScreen(Engine::Scene& scene) {
-  const MenuScreen menu = CreateMenuScreen(scene, MenuNames::Main,
-                                           {.SortingOrder = 20,
-                                            .CardSize = CardSize,
-                                            .CardAnchor = Anchor::Left,
-                                            .CardPosition = {56, 0},
-                                            .Backdrop = false,
-                                            .OpenAtStart = true});
+  // The title is the game's own name in its own style (see AddTitle), not a localized menu title.
+  MenuLook look;
+  look.SortingOrder = 20;
+  look.CardSize = CardSize;
+  look.CardAnchor = Anchor::Left;
+  look.CardPosition = {56, 0};
+  look.Backdrop = false;  // the burning tower shows beside the menu
+  look.OpenAtStart = true;
+  const MenuScreen menu = CreateMenuScreen(scene, MenuNames::Main, look);
   Engine::SceneObject& card = *menu.Card;
   AddTitle(card);
   AddStanding(card);
