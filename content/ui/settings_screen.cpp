@@ -4,6 +4,7 @@
 
 #include "content/data_assets.h"
 #include "content/ui/menu_names.h"
+#include "content/ui/settings_saver.h"
 #include "content/ui/tooltip_panel.h"
 #include "content/ui/ui_controls.h"
 #include "content/ui/ui_kit.h"
@@ -189,6 +190,7 @@ MenuScreen AddSettingsScreen(Engine::Scene& scene, Orvane::UI::MenuBase2& return
   AddBackKeys(menu, returnTo);
   menu.Menu->OnBeforeClose.Bind(Orvane::ApplicationSettingsBase::Instance(),
                                 [](Orvane::ApplicationSettingsBase& settings) { settings.SaveToFile(true); });
+  menu.Screen->AddComponent<SettingsSaver>().Menu = *menu.Menu;
   return menu;
 }
 

@@ -311,6 +311,17 @@ TEST_F(SettingsScreenTest, ClosingSavesTheFileAndReopeningShowsTheStoredValues) 
   EXPECT_EQ(NumberShown("settings_controller_sensitivity"), "9");
 }
 
+TEST_F(SettingsScreenTest, TheGameEndingWithTheMenuOpenStillSavesItsChanges) {
+  const Engine::SceneObject& music = Part("settings_music_volume", "Track");
+  Drag(PointOf(music, {0.0f, 0.5f}), PointOf(music, {0.25f, 0.5f}));
+  ASSERT_TRUE(SettingsOpen());
+  Engine::SceneManager::Shutdown();  // as when the window is closed: the scene goes with the menu open
+  std::ifstream file(Settings().FileFullPath(), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_GT(text.size(), 3u) << "the settings file was written";
+  EXPECT_FLOAT_EQ(Engine::Json::parse(text.substr(3))["_musicVolume"].get<float>(), 0.25f);
+}
+
 TEST_F(SettingsScreenTest, EscapeReturnsToTheMenuBefore) {
   Tap(KeyCode::Escape);
   EXPECT_FALSE(SettingsOpen());
