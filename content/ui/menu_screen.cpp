@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "content/ui/menu_animation.h"
+#include "content/ui/return_focus.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -91,6 +92,14 @@ void AddBackKeys(const MenuScreen& menu, MenuBase2& previous) {
 }
 
 void LeadTo(Engine::Button& button, MenuBase2& from, const std::string& to) {
+  // Coming back, the focus is on this button again.
+  auto* returnFocus = from.GetComponent<ReturnFocus>();
+  if (returnFocus == nullptr) {
+    returnFocus = &from.GetSceneObject().AddComponent<ReturnFocus>();
+    from.OnOpenStarted.Bind(*returnFocus, &ReturnFocus::Restore);
+  }
+  button.OnClick.Bind(*returnFocus, [left = Engine::Ref<Engine::SceneObject>(button.GetSceneObject())](
+                                        ReturnFocus& focus) { focus.LeftBy = left; });
   auto& finder = button.GetSceneObject().AddComponent<Orvane::UI::MenuFinder>();
   finder.FindBy = Orvane::ComponentSearchRule(to, Orvane::ComponentSearchRule::SearchCondition::Equals,
                                               Orvane::ComponentSearchRule::SearchType::ByObjectName);

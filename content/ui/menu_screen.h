@@ -72,7 +72,8 @@ void OnMenuKey(Orvane::Inputs::InputKeyHandler& key, T& target, F call) {
 /// Escape and the controller's B leave `menu` for `previous`: the one closes, the other opens.
 void AddBackKeys(const MenuScreen& menu, Orvane::UI::MenuBase2& previous);
 
-/// Makes `button` leave `from` for the menu named `to` (found when the button first shows).
+/// Makes `button` leave `from` for the menu named `to` (found when the button first shows); when
+/// `from` opens again, the button has the focus.
 void LeadTo(Engine::Button& button, Orvane::UI::MenuBase2& from, const std::string& to);
 
 }  // namespace Content

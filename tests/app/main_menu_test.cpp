@@ -98,6 +98,7 @@ TEST_F(MainMenuTest, ShopAndSettingsOpenFromTheirButtonsTheirLabelsFitAndEscapeC
     Tap(KeyCode::Escape);
     Frames(30);
     EXPECT_EQ(App::ScreenReader::OpenMenus(), std::vector<std::string>{Content::MenuNames::Main});
+    EXPECT_EQ(Selected(), button) << "the focus is back on the button that led away";
   }
   EXPECT_TRUE(Log.Errors().empty()) << ::testing::PrintToString(Log.Errors());
 }
