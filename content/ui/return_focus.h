@@ -16,7 +16,7 @@ class ReturnFocus : public Engine::Component {
   /// The control that led away from the menu; set when it is pressed.
   Engine::Ref<Engine::SceneObject> LeftBy;
 
-  /// Selects `LeftBy` when it is on the screen; bound to the menu's opening.
+  /// Selects `LeftBy` when it is on the screen, once; bound to the menu's opening.
   void Restore();
 };
 

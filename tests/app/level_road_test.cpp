@@ -89,6 +89,11 @@ class LevelRoadTest : public TestSupport::GameSceneFixture {
   static TheGame::MouseLook& Aim() { return *Engine::FindObjectsOfTypeInScenes<TheGame::MouseLook>().front(); }
   static TheGame::Weapon& Gun() { return *Engine::FindObjectsOfTypeInScenes<TheGame::Weapon>().front(); }
   static bool Spraying() { return Gun().ShotTimer.Status() == Orvane::SuperTimer::TimerStatus::Active; }
+  static std::string Selected() {
+    const Engine::SceneObject* object = Engine::EventSystem::Current()->CurrentSelectedGameObject();
+    return object != nullptr ? object->Name() : std::string();
+  }
+
   static bool ScreenShows(const std::string& name) {
     for (const Engine::SceneObject* object : Engine::FindObjectsOfTypeInScenes<Engine::SceneObject>(true)) {
       if (object->Name() == name && object->GetTransform().Parent() == nullptr) return object->ActiveInHierarchy();
@@ -204,10 +209,7 @@ TEST_F(LevelRoadTest, PausingStopsTheFireAndTheTimersUntilResumed) {
 TEST_F(LevelRoadTest, ThePauseCardIsWalkedByArrowsEscapeResumesAndMenuLeadsToTheTitle) {
   Tap(KeyCode::Space);
   PlayUntil({}, 1.0f);
-  const auto selected = [] {
-    const Engine::SceneObject* object = Engine::EventSystem::Current()->CurrentSelectedGameObject();
-    return object != nullptr ? object->Name() : std::string();
-  };
+  const auto selected = [] { return Selected(); };
   Tap(KeyCode::Escape);
   ASSERT_TRUE(Gameplay().IsGameplayPaused());
   PlayUntil({}, 0.5f);
@@ -251,8 +253,13 @@ TEST_F(LevelRoadTest, ThePauseCardsSettingsComeBackToItAndTheGameStaysPaused) {
   EXPECT_TRUE(ScreenShows(Content::MenuNames::Pause));
   EXPECT_FALSE(ScreenShows(Content::MenuNames::Settings));
   EXPECT_TRUE(Gameplay().IsGameplayPaused());
+  EXPECT_EQ(Selected(), "Settings") << "the focus is back where the player left";
   Tap(KeyCode::Escape);
   EXPECT_FALSE(Gameplay().IsGameplayPaused());
+  PlayUntil({}, 0.5f);
+  Tap(KeyCode::Escape);
+  PlayUntil({}, 0.5f);
+  EXPECT_EQ(Selected(), "Resume") << "a new pause starts at Resume";
 }
 
 TEST_F(LevelRoadTest, TheDefeatCardsMenuButtonLeadsToTheTitle) {
