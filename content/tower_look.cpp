@@ -102,6 +102,14 @@ Engine::Material& CurtainMaterial(int index) {
   return SharedMaterial(curtain.Name, "Lit", curtain.Color, 0.05f);
 }
 
+/// " 3" for the third bay: what the names of a bay's pieces end with. (Appended rather than
+/// prepended to, which GCC 12 at -O3 takes for an out-of-bounds copy.)
+std::string BaySuffix(int bay) {
+  std::string suffix(" ");
+  suffix += std::to_string(bay + 1);
+  return suffix;
+}
+
 /// A mesh renderer of `mesh` filling the box from corner `low` to corner `high`, in `parent`'s space.
 Engine::MeshRenderer& AddPiece(Engine::SceneObject& parent, const std::string& name, Vector3 low, Vector3 high,
                                Engine::Material& material, Engine::BuiltinMesh mesh = Engine::BuiltinMesh::Cube) {
@@ -173,7 +181,7 @@ class TowerLookBuilder {
     }
     for (int bay = 0; bay < Bays(); ++bay) {
       const float x = BayX(bay);
-      const std::string name = " " + std::to_string(bay + 1);
+      const std::string name = BaySuffix(bay);
       AddPiece(floor, "Back Window" + name, {x - HalfWindow(), sill, back}, {x + HalfWindow(), head, back + 0.04f},
                _materials.ShutGlass);
       AddPiece(floor, "Back Sill" + name, {x - HalfWindow() - 0.1f, sill - 0.08f, back},
@@ -216,7 +224,7 @@ class TowerLookBuilder {
       const float x = BayX(bay);
       const float left = x - HalfWindow();
       const float right = x + HalfWindow();
-      const std::string name = " " + std::to_string(bay + 1);
+      const std::string name = BaySuffix(bay);
       AddPiece(floor, "Glass" + name, {left, sill, 0.12f}, {right, head, 0.16f}, _materials.Glass);
       AddPiece(floor, "Sill" + name, {left - 0.1f, sill - 0.08f, -0.1f}, {right + 0.1f, sill, Wall}, _materials.Trim);
       AddPiece(floor, "Frame Head" + name, {left, head - 0.08f, 0.04f}, {right, head, 0.12f}, _materials.Trim);
@@ -229,7 +237,7 @@ class TowerLookBuilder {
     Engine::Material& fabric = CurtainMaterial(bay * 7 + static_cast<int>(floor.GetTransform().LocalPosition().y));
     const float width = HalfWindow() * 0.45f;
     const float x = BayX(bay);
-    const std::string name = " " + std::to_string(bay + 1);
+    const std::string name = BaySuffix(bay);
     AddPiece(floor, "Curtain Left" + name, {x - HalfWindow(), sill + 0.1f, 0.45f},
              {x - HalfWindow() + width, head, 0.5f}, fabric);
     AddPiece(floor, "Curtain Right" + name, {x + HalfWindow() - width, sill + 0.1f, 0.45f},
@@ -274,7 +282,7 @@ class TowerLookBuilder {
       if ((bay + index) % 3 != 0) continue;
       const float left = BayX(bay) - HalfWindow() - 0.25f;
       const float right = BayX(bay) + HalfWindow() + 0.25f;
-      const std::string name = " " + std::to_string(bay + 1);
+      const std::string name = BaySuffix(bay);
       AddPiece(floor, "Balcony" + name, {left, -0.05f, -BalconyReach}, {right, 0.1f, 0}, _materials.Trim);
       AddPiece(floor, "Rail" + name, {left, 0.95f, -BalconyReach}, {right, 1.02f, -BalconyReach + 0.07f},
                _materials.Metal);
