@@ -1,8 +1,12 @@
-#include <filesystem>
-#include <string>
+#include "gameplay/level_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
 
 #include "engine/assets/asset_store.h"
 #include "engine/render/light.h"
@@ -10,7 +14,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/game_data_library.h"
-#include "gameplay/level_manager.h"
 #include "gameplay/persistent_data_storage.h"
 #include "support/runtime_fixture.h"
 
@@ -82,6 +85,26 @@ TEST_F(LevelManagerTest, FinishLevelPaysTheCoinsAndSavesEvenWhenTheGainIsZero) {
   EXPECT_EQ(Progress->CurrentLevel(), 2) << "finishing does not advance";
 }
 
+TEST_F(LevelManagerTest, CoinsAndTheLevelIndexStopAtTheThirtyTwoBitLimitInsteadOfWrapping) {
+  constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    std::int32_t Coins;
+    std::int32_t Gain;
+    std::int32_t Expected;
+  } payments[] = {{Most - 50, 200, Most}, {Most, 200, Most}, {Most - 200, 200, Most}, {100, 200, 300}};
+  for (const auto& payment : payments) {
+    Library->Levels[2].CoinsGain = payment.Gain;
+    Progress->SetCurrentLevel(2);
+    Progress->SetCoins(payment.Coins);
+    Manager->FinishLevel();
+    EXPECT_EQ(Progress->Coins(), payment.Expected) << payment.Coins << " + " << payment.Gain;
+  }
+
+  Progress->SetCurrentLevel(Most);
+  Manager->NextLevel();
+  EXPECT_EQ(Progress->CurrentLevel(), 0) << "a stored index at the limit goes back to the first level";
+}
+
 TEST_F(LevelManagerTest, BuildAppliesTheLookAndInstantiatesTheLocationAtItsOwnPlacement) {
   auto& sky = Engine::AssetStore::Create<Engine::Material>("Sky");
   Engine::RenderSettings::SetSkyMaterial(&sky);
@@ -136,7 +159,8 @@ TEST(GameDataLibraryTest, InstanceNeedsExactlyOneLibrary) {
         try {
           GameDataLibrary::Instance();
         } catch (const std::runtime_error& error) {
-          EXPECT_STREQ(error.what(), "There cannot be more or less than single GameDataLibrary asset. Something went wrong...");
+          EXPECT_STREQ(error.what(),
+                       "There cannot be more or less than single GameDataLibrary asset. Something went wrong...");
           throw;
         }
       },
