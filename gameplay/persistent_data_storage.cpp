@@ -1,5 +1,6 @@
 #include "gameplay/persistent_data_storage.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/object_search.h"
@@ -124,8 +125,24 @@ void PersistentDataStorage::ReadStoredValues(const Engine::Json& json) {
       StoredValues::Read(record, "Unlocked", read.Unlocked);
       records.push_back(read);
     }
-    WeaponUnlocks = std::move(records);
+    WeaponUnlocks = CompleteUnlocks(std::move(records));
   }
+}
+
+std::vector<WeaponUnlockInfo> PersistentDataStorage::CompleteUnlocks(std::vector<WeaponUnlockInfo> records) {
+  // Every weapon needs its one record (the shop looks each up): a repeated one keeps its first,
+  // and a weapon the file leaves out is added, locked, after the file's own.
+  std::vector<WeaponUnlockInfo> complete;
+  const auto has = [&complete](WeaponKeys key) {
+    return std::any_of(complete.begin(), complete.end(), [key](const WeaponUnlockInfo& r) { return r.Key == key; });
+  };
+  for (const WeaponUnlockInfo& record : records) {
+    if (!has(record.Key)) complete.push_back(record);
+  }
+  for (const WeaponKeys key : Engine::EnumValues<WeaponKeys>::Values) {
+    if (!has(key)) complete.push_back(WeaponUnlockInfo{key, false});
+  }
+  return complete;
 }
 
 }  // namespace TheGame

@@ -69,6 +69,8 @@ class PersistentDataStorage : public Engine::DataAsset, public Orvane::ISaveLoad
   Engine::Json WriteStoredValues() const;
   static std::optional<std::string> CheckStoredValues(const Engine::Json& json);
   void ReadStoredValues(const Engine::Json& json);
+  /// One record per weapon: the first of repeated ones kept, missing ones added locked.
+  static std::vector<WeaponUnlockInfo> CompleteUnlocks(std::vector<WeaponUnlockInfo> records);
 
   static inline Engine::Ref<PersistentDataStorage> _instance;
 

@@ -97,15 +97,33 @@ TEST_F(PersistentDataStorageTest, SettersRaiseOnlyOnChangeAndNeverSave) {
   EXPECT_FALSE(SaveFile::Exists(File()));
 }
 
-TEST_F(PersistentDataStorageTest, LoadingReplacesTheUnlockListWithTheFilesLength) {
+TEST_F(PersistentDataStorageTest, LoadingKeepsTheFilesRecordsAndAddsEveryMissingWeaponLocked) {
   WriteProgress(R"({"WeaponUnlocks":[{"Key":0,"Unlocked":true},{"Key":1,"Unlocked":true},{"Key":5,"Unlocked":false},)"
                 R"({"Key":2,"Unlocked":true}]})");
 
   ASSERT_TRUE(Progress->LoadFromFile());
 
+  EXPECT_THAT(
+      Progress->WeaponUnlocks,
+      ElementsAre(WeaponUnlockInfo{WeaponKeys::Variant1, true}, WeaponUnlockInfo{WeaponKeys::Variant2, true},
+                  WeaponUnlockInfo{WeaponKeys::Variant6, false}, WeaponUnlockInfo{WeaponKeys::Variant3, true},
+                  WeaponUnlockInfo{WeaponKeys::Variant4, false}, WeaponUnlockInfo{WeaponKeys::Variant5, false}));
+}
+
+TEST_F(PersistentDataStorageTest, AnEmptyOrRepeatingUnlockListStillHoldsOneRecordPerWeapon) {
+  WriteProgress(R"({"_currentWeapon":5,"WeaponUnlocks":[]})");
+  ASSERT_TRUE(Progress->LoadFromFile());
+  ASSERT_EQ(Progress->WeaponUnlocks.size(), 6u) << "the shop can look every weapon up";
+  for (const WeaponUnlockInfo& record : Progress->WeaponUnlocks) EXPECT_FALSE(record.Unlocked);
+
+  WriteProgress(
+      R"({"WeaponUnlocks":[{"Key":3,"Unlocked":true},{"Key":3,"Unlocked":false},{"Key":0,"Unlocked":true}]})");
+  ASSERT_TRUE(Progress->LoadFromFile());
   EXPECT_THAT(Progress->WeaponUnlocks,
-              ElementsAre(WeaponUnlockInfo{WeaponKeys::Variant1, true}, WeaponUnlockInfo{WeaponKeys::Variant2, true},
-                          WeaponUnlockInfo{WeaponKeys::Variant6, false}, WeaponUnlockInfo{WeaponKeys::Variant3, true}));
+              ElementsAre(WeaponUnlockInfo{WeaponKeys::Variant4, true}, WeaponUnlockInfo{WeaponKeys::Variant1, true},
+                          WeaponUnlockInfo{WeaponKeys::Variant2, false}, WeaponUnlockInfo{WeaponKeys::Variant3, false},
+                          WeaponUnlockInfo{WeaponKeys::Variant5, false}, WeaponUnlockInfo{WeaponKeys::Variant6, false}))
+      << "a repeated weapon keeps its first record";
 }
 
 TEST_F(PersistentDataStorageTest, LoadingKeepsMissingKeysIgnoresUnknownOnesAndRaisesNothing) {
@@ -145,7 +163,9 @@ TEST_F(PersistentDataStorageTest, ASavedFileReadsBackIntoAFreshAsset) {
   EXPECT_EQ(fresh.CurrentLevel(), 7);
   EXPECT_EQ(fresh.Coins(), -12);
   EXPECT_EQ(fresh.CurrentWeapon(), WeaponKeys::Variant6);
-  EXPECT_EQ(fresh.WeaponUnlocks, Progress->WeaponUnlocks);
+  std::vector<WeaponUnlockInfo> expected = Progress->WeaponUnlocks;
+  expected.push_back({WeaponKeys::Variant6, false});  // the record left out comes back, locked
+  EXPECT_EQ(fresh.WeaponUnlocks, expected);
 }
 
 TEST_F(PersistentDataStorageTest, AFileWithAWrongValueIsRefusedWholeAndMovedAside) {
@@ -206,7 +226,8 @@ TEST_F(PersistentDataStorageTest, AFailedSaveReturnsFalseAndKeepsTheValues) {
 TEST_F(PersistentDataStorageTest, ShippedValuesApplyWholeOrNotAtAll) {
   Progress->ApplyShippedValues(Engine::Json::parse(R"({"_coins":300,"WeaponUnlocks":[{"Key":3,"Unlocked":true}]})"));
   EXPECT_EQ(Progress->Coins(), 300);
-  EXPECT_THAT(Progress->WeaponUnlocks, ElementsAre(WeaponUnlockInfo{WeaponKeys::Variant4, true}));
+  EXPECT_EQ(Progress->WeaponUnlocks.size(), 6u);
+  EXPECT_EQ(Progress->WeaponUnlocks.front(), (WeaponUnlockInfo{WeaponKeys::Variant4, true}));
 
   EXPECT_THROW(Progress->ApplyShippedValues(Engine::Json::parse(R"({"_coins":1,"_currentWeapon":-1})")),
                std::runtime_error);
