@@ -13,7 +13,11 @@ namespace TheGame {
 float MouseLook::ClampAngle(float angle, float min, float max) {
   if (angle < -360.0f) angle += 360.0f;
   if (angle > 360.0f) angle -= 360.0f;
-  return std::max(min, std::min(angle, max));
+  // Tested in this order, so that limits set the wrong way round give the maximum for every angle
+  // not below the minimum.
+  if (angle < min) return min;
+  if (angle > max) return max;
+  return angle;
 }
 
 void MouseLook::onStart() { _originalRotation = GetTransform().LocalRotation(); }

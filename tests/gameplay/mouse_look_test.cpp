@@ -155,6 +155,17 @@ TEST_F(MouseLookTest, TheWrapBelowAFullTurnCountsAgainstNarrowLimits) {
   ExpectNear(Forward(), Looking(-110, 0));
 }
 
+TEST_F(MouseLookTest, LimitsTheWrongWayRoundGiveTheMaximumToEveryAngleNotBelowTheMinimum) {
+  // Minimum 20 above maximum -20: an angle below 20 is held at 20, and 20 itself, not being below
+  // the minimum but above the maximum, at -20. So the drag's two frames go 5 -> 20 -> -20.
+  Look->SensitivityX = 1;
+  Look->MinimumX = 20;
+  Look->MaximumX = -20;
+  Press();
+  Drag({5, 0});
+  ExpectNear(Forward(), Looking(-20, 0));
+}
+
 TEST_F(MouseLookTest, SingleAxisModesIgnoreTheOtherDirection) {
   struct Case {
     Axes Mode;
