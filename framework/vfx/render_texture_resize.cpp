@@ -44,15 +44,10 @@ Engine::Vector2Int RenderTextureResize::BaseSize(Engine::Vector2Int screen) cons
 }
 
 int RenderTextureResize::Factor(ScaleModes mode) {
-  switch (mode) {
-    case ScaleModes::x1:
-    case ScaleModes::x2:
-    case ScaleModes::x4:
-    case ScaleModes::x8:
-    case ScaleModes::x16:
-      return static_cast<int>(mode);
-  }
-  return 1;
+  // A stored value is used as it is, named or not; only an unset (zero) one, which nothing can be
+  // divided by, counts as x1.
+  const int value = static_cast<int>(mode);
+  return value != 0 ? value : 1;
 }
 
 }  // namespace Orvane::VFX

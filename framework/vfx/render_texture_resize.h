@@ -31,9 +31,9 @@ class RenderTextureResize : public Engine::Component {
   /// Size used when UseScreenSize is off.
   int Width = 0;
   int Height = 0;
-  /// Divisor used by DownScale; a value outside the modes (unset) counts as x1.
+  /// Divisor used by DownScale; an unset (zero) value counts as x1.
   ScaleModes DownScaleMode{};
-  /// Factor used by UpScale; a value outside the modes (unset) counts as x1.
+  /// Factor used by UpScale; an unset (zero) value counts as x1.
   ScaleModes UpScaleMode{};
 
   /// The display's current resolution (or Width x Height) divided by DownScaleMode.

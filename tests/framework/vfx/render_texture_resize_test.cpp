@@ -53,7 +53,20 @@ TEST_F(RenderTextureResizeTest, RecreatesTheTargetAtTheScaledSize) {
       {"set size times 16", true, false, 10, 7, ScaleModes::x16, {160, 112}},
       {"unset divisor counts as x1", false, false, 300, 200, ScaleModes{}, {300, 200}},
       {"unset factor counts as x1", true, false, 300, 200, ScaleModes{}, {300, 200}},
-      {"a divisor outside the modes counts as x1", false, false, 300, 200, static_cast<ScaleModes>(-3), {300, 200}},
+      {"a stored divisor that is not a named mode divides",
+       false,
+       false,
+       300,
+       200,
+       static_cast<ScaleModes>(3),
+       {100, 66}},
+      {"a stored factor that is not a named mode multiplies",
+       true,
+       false,
+       30,
+       20,
+       static_cast<ScaleModes>(3),
+       {90, 60}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -88,6 +101,12 @@ TEST_F(RenderTextureResizeTest, CameraRendersIntoTheResizedTargetOnce) {
 
 TEST_F(RenderTextureResizeTest, SizesNoTextureCanHaveLeaveTheTargetAlone) {
   Resize->UseScreenSize = false;
+  Resize->Width = 300;
+  Resize->Height = 200;
+  Resize->DownScaleMode = static_cast<ScaleModes>(-3);
+  EXPECT_THROW(Resize->DownScale(), Engine::ArgumentOutOfRangeError) << "a negative divisor gives a negative size";
+  Resize->Width = 0;
+  Resize->Height = 0;
   Resize->DownScaleMode = ScaleModes::x1;
   EXPECT_THROW(Resize->DownScale(), Engine::ArgumentOutOfRangeError) << "Width and Height are 0";
   Resize->UseScreenSize = true;
