@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/object_search.h"
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "framework/exceptions.h"
 #include "framework/save_file.h"
@@ -137,9 +138,17 @@ bool ApplicationSettingsBase::SaveToFile(bool compressed) {
 }
 
 bool ApplicationSettingsBase::LoadFromFile() {
-  const SaveFileContent content =
-      SaveFile::Read(FileFullPath(), [this](const Engine::Json& json) { return CheckStoredValues(json); });
+  std::vector<std::string> outOfRange;
+  const SaveFileContent content = SaveFile::Read(FileFullPath(), [this, &outOfRange](Engine::Json& json) {
+    outOfRange = StoredValues::TakeOutOfRange(json, [this](const Engine::Json& values, StoredValues::Range range) {
+      return CheckStoredValues(values, range);
+    });
+    return CheckStoredValues(json);
+  });
   if (!content.Object) return false;
+  for (const std::string& problem : outOfRange) {
+    Engine::Log::Warning("Settings file " + FileFullPath().string() + ": " + problem + "; the current value is kept");
+  }
   ReadStoredValues(*content.Object);
   _isLoaded = true;
   if (OnLoaded.HasListeners()) OnLoaded.Invoke();
@@ -177,20 +186,21 @@ void ApplicationSettingsBase::WriteStoredValues(Engine::Json& json) const {
   json["_language"] = static_cast<std::int32_t>(_language);
 }
 
-std::optional<std::string> ApplicationSettingsBase::CheckStoredValues(const Engine::Json& json) const {
+std::optional<std::string> ApplicationSettingsBase::CheckStoredValues(const Engine::Json& json,
+                                                                      StoredValues::Range range) const {
   return StoredValues::First({
       StoredValues::CheckString(json, "_appID"),
-      StoredValues::CheckEnum<InputType>(json, "_currentInputType"),
-      StoredValues::CheckFloat(json, "_mouseSensitivity"),
-      StoredValues::CheckFloat(json, "_controllerSensitivity"),
-      StoredValues::CheckFloat(json, "_masterVolume"),
-      StoredValues::CheckFloat(json, "_musicVolume"),
-      StoredValues::CheckFloat(json, "_sfxVolume"),
-      StoredValues::CheckFloat(json, "_voiceVolume"),
+      StoredValues::CheckEnum<InputType>(json, "_currentInputType", range),
+      StoredValues::CheckFloat(json, "_mouseSensitivity", range),
+      StoredValues::CheckFloat(json, "_controllerSensitivity", range),
+      StoredValues::CheckFloat(json, "_masterVolume", range),
+      StoredValues::CheckFloat(json, "_musicVolume", range),
+      StoredValues::CheckFloat(json, "_sfxVolume", range),
+      StoredValues::CheckFloat(json, "_voiceVolume", range),
       StoredValues::CheckBoolean(json, "_showFps"),
       StoredValues::CheckBoolean(json, "_animMenus"),
       StoredValues::CheckBoolean(json, "_postProcessing"),
-      StoredValues::CheckEnum<Languages>(json, "_language"),
+      StoredValues::CheckEnum<Languages>(json, "_language", range),
   });
 }
 

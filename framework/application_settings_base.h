@@ -12,6 +12,7 @@
 #include "framework/i_save_load_file.h"
 #include "framework/input_type.h"
 #include "framework/localization.h"
+#include "framework/stored_values.h"
 
 namespace Orvane {
 
@@ -101,8 +102,10 @@ class ApplicationSettingsBase : public Engine::DataAsset, public ISaveLoadFile {
   void EnsureLoaded();
   /// Appends the stored values to `json`, after those of the base classes.
   virtual void WriteStoredValues(Engine::Json& json) const;
-  /// What is wrong with the stored values present in `json`, or nullopt when every one can be taken.
-  virtual std::optional<std::string> CheckStoredValues(const Engine::Json& json) const;
+  /// What is wrong with the stored values present in `json`, or nullopt when every one can be taken;
+  /// with `range` Ignored, only values of the wrong kind count.
+  virtual std::optional<std::string> CheckStoredValues(const Engine::Json& json,
+                                                       StoredValues::Range range = StoredValues::Range::Checked) const;
   /// Takes every present stored value; `json` has passed CheckStoredValues.
   virtual void ReadStoredValues(const Engine::Json& json);
 

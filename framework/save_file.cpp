@@ -1,25 +1,17 @@
 #include "framework/save_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "framework/file_system.h"
+#include "framework/save_file_notice.h"
 
 namespace Orvane {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-// The text of errno, read before anything else can change it.
-std::string LastErrorText() {
-  const int error = errno;
-  return std::system_category().message(error);
-}
 
 // A parsed and accepted file, or what kept it from being one.
 struct Attempt {
@@ -28,28 +20,9 @@ struct Attempt {
   std::string Problem;
 };
 
-std::optional<std::string> ReadBytes(const std::filesystem::path& file, std::string& bytes) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return "it cannot be opened: " + LastErrorText();
-  char buffer[4096];
-  for (;;) {
-    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-    if (count == 0) break;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      const std::string reason = LastErrorText();
-      ::close(descriptor);
-      return "it cannot be read: " + reason;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(count));
-  }
-  ::close(descriptor);
-  return std::nullopt;
-}
-
 Attempt ReadObject(const std::filesystem::path& file, const SaveFile::Check& check) {
   Attempt attempt;
-  if (auto problem = ReadBytes(file, attempt.Bytes)) {
+  if (auto problem = FileSystem::Current().ReadFile(file, SaveFile::SizeLimit, attempt.Bytes)) {
     attempt.Problem = *problem;
     return attempt;
   }
@@ -76,57 +49,47 @@ Attempt ReadObject(const std::filesystem::path& file, const SaveFile::Check& che
   return attempt;
 }
 
-std::optional<std::string> WriteAll(int descriptor, std::string_view bytes) {
+FileProblem WriteAll(FileSystem& files, FileSystem::Handle handle, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return "cannot write: " + LastErrorText();
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
+    std::size_t written = 0;
+    if (auto problem = files.Write(handle, bytes, written)) return problem;
+    bytes.remove_prefix(std::min(written, bytes.size()));
   }
-  if (::fsync(descriptor) != 0) return "cannot flush to the disk: " + LastErrorText();
-  return std::nullopt;
+  return files.Sync(handle);
 }
 
-// Makes a rename next to `file` durable. Failing here loses nothing that is already on the disk.
-void SyncFolder(const std::filesystem::path& file) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0 || ::fsync(descriptor) != 0) {
-    const std::string reason = LastErrorText();
-    Engine::Log::Warning("Save file: could not flush the folder " + folder.string() + ": " + reason);
-  }
-  if (descriptor >= 0) ::close(descriptor);
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
 // Writes `bytes` to `temporary` and flushes them to the disk; on failure nothing is left behind.
-std::optional<std::string> WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
-  const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (descriptor < 0) {
-    const std::string reason = LastErrorText();
-    return "cannot create " + temporary.string() + ": " + reason;
-  }
-  std::optional<std::string> problem = WriteAll(descriptor, bytes);
-  if (::close(descriptor) != 0 && !problem) problem = "cannot close the temporary file: " + LastErrorText();
-  if (problem) ::unlink(temporary.c_str());
+FileProblem WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
+  FileSystem& files = FileSystem::Current();
+  FileSystem::Handle handle = -1;
+  if (auto problem = files.Create(temporary, handle)) return problem;
+  FileProblem problem = WriteAll(files, handle, bytes);
+  if (FileProblem closed = files.Close(handle); closed && !problem) problem = "the temporary file " + *closed;
+  if (problem) files.Remove(temporary);
   return problem;
 }
 
 // Moves a flushed temporary file over `file`; on failure the temporary file is removed.
-std::optional<std::string> Commit(const std::filesystem::path& temporary, const std::filesystem::path& file) {
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    const std::string reason = LastErrorText();
-    ::unlink(temporary.c_str());
-    return "cannot replace the file: " + reason;
+FileProblem Commit(const std::filesystem::path& temporary, const std::filesystem::path& file) {
+  FileSystem& files = FileSystem::Current();
+  if (auto problem = files.Rename(temporary, file)) {
+    files.Remove(temporary);
+    return "cannot replace the file: " + *problem;
   }
-  SyncFolder(file);
+  // Failing here loses nothing that is already on the disk; the rename may not outlive a power cut.
+  if (auto problem = files.SyncFolder(FolderOf(file))) {
+    Engine::Log::Warning("Save file: could not flush the folder " + FolderOf(file).string() + ": " + *problem);
+  }
   return std::nullopt;
 }
 
 // Replaces `file` with `bytes` through its temporary file, so that `file` always holds either the old
 // or the whole new text.
-std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes) {
+FileProblem ReplaceAtomically(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path temporary = SaveFile::TemporaryPath(file);
   if (auto problem = WriteTemporary(temporary, bytes)) return problem;
   return Commit(temporary, file);
@@ -134,7 +97,7 @@ std::optional<std::string> ReplaceAtomically(const std::filesystem::path& file, 
 
 // Keeps a previous file that reads cleanly as the backup.
 void KeepBackup(const std::filesystem::path& file) {
-  if (!SaveFile::Exists(file)) return;
+  if (!FileSystem::Current().Exists(file)) return;
   const Attempt previous = ReadObject(file, nullptr);
   if (!previous.Object) return;
   const std::filesystem::path backup = SaveFile::BackupPath(file);
@@ -143,53 +106,76 @@ void KeepBackup(const std::filesystem::path& file) {
   }
 }
 
-bool MoveAside(const std::filesystem::path& file, const std::string& problem) {
+// Sets an unusable file aside as its ".corrupt" (replacing an older one), so that its bytes stay for
+// a look and the next save does not take them for the player's.
+void MoveAside(const std::filesystem::path& file, const std::string& problem) {
   const std::filesystem::path corrupt = SaveFile::CorruptPath(file);
-  std::error_code error;
-  std::filesystem::rename(file, corrupt, error);
-  if (error) {
+  if (auto failure = FileSystem::Current().Rename(file, corrupt)) {
     Engine::Log::Error("Save file: " + file.string() + " cannot be used (" + problem +
-                       ") and could not be moved aside as " + corrupt.string() + ": " + error.message());
-    return false;
+                       ") and could not be moved aside as " + corrupt.string() + ": " + *failure);
+    return;
   }
   Engine::Log::Error("Save file: " + file.string() + " cannot be used (" + problem + "); it was moved aside as " +
                      corrupt.string());
-  return true;
 }
 
-// After `file` was moved aside: the backup's text in its place, when the backup is usable.
-std::optional<Engine::Json> RestoreBackup(const std::filesystem::path& file, const SaveFile::Check& check) {
+// Puts the backup's text in `file`'s place. Its object is used even when that fails (a read-only
+// folder): the player's progress is in it either way.
+void RestoreBackup(const std::filesystem::path& file, const std::string& bytes) {
   const std::filesystem::path backup = SaveFile::BackupPath(file);
-  if (!SaveFile::Exists(backup)) return std::nullopt;
+  if (auto problem = ReplaceAtomically(file, bytes)) {
+    Engine::Log::Error("Save file: could not put the backup " + backup.string() + " back as " + file.string() + ": " +
+                       *problem + "; its values are used all the same");
+  } else {
+    Engine::Log::Warning("Save file: " + file.string() + " was restored from " + backup.string());
+  }
+  SaveFileNotices::Raise(SaveFileNoticeKind::BackupUsed, file);
+}
+
+// The backup of a file that is missing or was found unusable, when the backup is usable.
+std::optional<Engine::Json> UseBackup(const std::filesystem::path& file, const SaveFile::Check& check) {
+  const std::filesystem::path backup = SaveFile::BackupPath(file);
+  if (!FileSystem::Current().Exists(backup)) return std::nullopt;
   Attempt fallback = ReadObject(backup, check);
   if (!fallback.Object) {
     Engine::Log::Error("Save file: the backup " + backup.string() + " cannot be used either (" + fallback.Problem +
                        ")");
     return std::nullopt;
   }
-  if (auto problem = ReplaceAtomically(file, fallback.Bytes)) {
-    Engine::Log::Error("Save file: could not put the backup back as " + file.string() + ": " + *problem);
-  } else {
-    Engine::Log::Warning("Save file: " + file.string() + " was restored from " + backup.string());
-  }
+  RestoreBackup(file, fallback.Bytes);
   return std::move(fallback.Object);
+}
+
+SaveFileContent ReadMissing(const std::filesystem::path& file, const SaveFile::Check& check) {
+  // A crash while a backup was being put back leaves the backup alone: it is the player's save.
+  if (std::optional<Engine::Json> restored = UseBackup(file, check)) {
+    return {SaveFileStatus::RestoredFromBackup, std::move(restored)};
+  }
+  const std::filesystem::path backup = SaveFile::BackupPath(file);
+  if (!FileSystem::Current().Exists(backup)) return {SaveFileStatus::Missing, std::nullopt};
+  // An unusable backup alone: set it aside, so that it is reported once and not read again.
+  MoveAside(backup, "it is the backup of a missing file and cannot be used");
+  SaveFileNotices::Raise(SaveFileNoticeKind::SetAside, file);
+  return {SaveFileStatus::Unusable, std::nullopt};
 }
 
 }  // namespace
 
 bool SaveFile::Exists(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(file, error));
+  FileSystem& files = FileSystem::Current();
+  return files.Exists(file) || files.Exists(BackupPath(file));
 }
 
 SaveFileContent SaveFile::Read(const std::filesystem::path& file, const Check& check) {
-  if (!Exists(file)) return {SaveFileStatus::Missing, std::nullopt};
+  if (!FileSystem::Current().Exists(file)) return ReadMissing(file, check);
   Attempt attempt = ReadObject(file, check);
   if (attempt.Object) return {SaveFileStatus::Loaded, std::move(attempt.Object)};
-  if (!MoveAside(file, attempt.Problem)) return {SaveFileStatus::Unusable, std::nullopt};
-  std::optional<Engine::Json> restored = RestoreBackup(file, check);
-  if (!restored) return {SaveFileStatus::Unusable, std::nullopt};
-  return {SaveFileStatus::RestoredFromBackup, std::move(restored)};
+  MoveAside(file, attempt.Problem);
+  if (std::optional<Engine::Json> restored = UseBackup(file, check)) {
+    return {SaveFileStatus::RestoredFromBackup, std::move(restored)};
+  }
+  SaveFileNotices::Raise(SaveFileNoticeKind::SetAside, file);
+  return {SaveFileStatus::Unusable, std::nullopt};
 }
 
 bool SaveFile::Write(const std::filesystem::path& file, const Engine::Json& object, bool compressed) {
@@ -202,12 +188,15 @@ bool SaveFile::Write(const std::filesystem::path& file, const Engine::Json& obje
   }
   // The new text is on the disk before the old file becomes the backup, so a failed write changes nothing.
   const std::filesystem::path temporary = TemporaryPath(file);
-  std::optional<std::string> problem = WriteTemporary(temporary, text);
+  FileProblem problem = WriteTemporary(temporary, text);
   if (!problem) {
     KeepBackup(file);
     problem = Commit(temporary, file);
   }
-  if (problem) Engine::Log::Error("Save file: could not write " + file.string() + ": " + *problem);
+  if (problem) {
+    Engine::Log::Error("Save file: could not write " + file.string() + ": " + *problem);
+    SaveFileNotices::Raise(SaveFileNoticeKind::NotSaved, file);
+  }
   return !problem;
 }
 

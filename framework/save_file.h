@@ -7,10 +7,16 @@
 // folder, is flushed to the disk and then renamed over the old file. A previous file that still
 // reads cleanly is kept as "NAME.bak" first.
 //
-// Reading accepts the text with or without the byte-order mark. A file that cannot be read or
-// parsed, or whose content its owner refuses, is moved aside as "NAME.corrupt" (replacing an older
-// one) with an error line; "NAME.bak" then takes its place when it reads cleanly and is accepted.
+// Reading accepts the text with or without the byte-order mark, from a regular file of at most
+// SizeLimit bytes. A file that cannot be read or parsed, or whose content its owner refuses, is moved
+// aside as "NAME.corrupt" (replacing an older one) with an error line. "NAME.bak" is then used when it
+// reads cleanly and is accepted, and is put back in the file's place (through "NAME.tmp" again); so
+// is a backup found without its file, as a crash while putting it back leaves it. What the player
+// should hear of (a file set aside, a backup used, a file not written) goes to SaveFileNotices.
+//
+// Every step goes through FileSystem::Current(), which tests replace to fail steps on purpose.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -40,12 +46,16 @@ struct SaveFileContent {
 
 class SaveFile {
  public:
-  /// Says what is wrong with a parsed object, or nullopt when its owner can take it.
-  using Check = std::function<std::optional<std::string>(const Engine::Json&)>;
+  /// Says what is wrong with a parsed object, or nullopt when its owner can take it. It may first
+  /// take out values its owner would rather do without than refuse the file for.
+  using Check = std::function<std::optional<std::string>(Engine::Json&)>;
+
+  /// No save file of the game comes near this size; anything longer is not one.
+  static constexpr std::size_t SizeLimit = 512 * 1024;
 
   SaveFile() = delete;
 
-  /// Whether something exists at `file`.
+  /// Whether something is saved at `file`: the file, or its backup alone.
   static bool Exists(const std::filesystem::path& file);
   /// Reads the object in `file` and has `check` accept it (see the notes at the top of this header).
   static SaveFileContent Read(const std::filesystem::path& file, const Check& check);

@@ -16,6 +16,8 @@ bool IsInt32(const Engine::Json& value) {
   return number >= Int32Min && number <= Int32Max;
 }
 
+bool IsWholeNumber(const Engine::Json& value) { return value.is_number_integer(); }
+
 template <class Usable>
 StoredValues::Problem CheckKey(const Engine::Json& object, const char* key, const char* expected, Usable usable) {
   const auto found = object.find(key);
@@ -38,12 +40,16 @@ StoredValues::Problem StoredValues::CheckBoolean(const Engine::Json& object, con
   return CheckKey(object, key, "true or false", [](const Engine::Json& value) { return value.is_boolean(); });
 }
 
-StoredValues::Problem StoredValues::CheckFloat(const Engine::Json& object, const char* key) {
+StoredValues::Problem StoredValues::CheckFloat(const Engine::Json& object, const char* key, Range range) {
+  if (range == Range::Ignored) {
+    return CheckKey(object, key, "a number", [](const Engine::Json& value) { return value.is_number(); });
+  }
   return CheckKey(object, key, "a finite number",
                   [](const Engine::Json& value) { return value.is_number() && std::isfinite(value.get<float>()); });
 }
 
-StoredValues::Problem StoredValues::CheckInt32(const Engine::Json& object, const char* key) {
+StoredValues::Problem StoredValues::CheckInt32(const Engine::Json& object, const char* key, Range range) {
+  if (range == Range::Ignored) return CheckKey(object, key, "a whole number", IsWholeNumber);
   return CheckKey(object, key, "a 32-bit whole number", IsInt32);
 }
 
@@ -57,6 +63,21 @@ StoredValues::Problem StoredValues::First(std::initializer_list<Problem> problem
     if (problem) return problem;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> StoredValues::TakeOutOfRange(Engine::Json& object, const ObjectCheck& check) {
+  std::vector<std::string> taken;
+  for (auto entry = object.begin(); entry != object.end();) {
+    const Engine::Json alone = {{entry.key(), entry.value()}};
+    const Problem problem = check(alone, Range::Checked);
+    if (problem && !check(alone, Range::Ignored)) {
+      taken.push_back(*problem);
+      entry = object.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+  return taken;
 }
 
 void StoredValues::Read(const Engine::Json& object, const char* key, std::string& field) {

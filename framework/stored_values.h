@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/assets/json.h"
 #include "engine/core/enum_values.h"
@@ -19,6 +21,11 @@ class StoredValues {
  public:
   /// What is wrong with a value, or nullopt when it is usable.
   using Problem = std::optional<std::string>;
+  /// Whether a check also wants a number inside what its field holds, or only a value of the right
+  /// kind (a save file keeps the field's current value for one outside, rather than refuse the file).
+  enum class Range { Checked, Ignored };
+  /// The checks of an object's keys, with or without ranges.
+  using ObjectCheck = std::function<Problem(const Engine::Json&, Range)>;
 
   StoredValues() = delete;
 
@@ -26,15 +33,15 @@ class StoredValues {
   static Problem CheckString(const Engine::Json& object, const char* key);
   static Problem CheckBoolean(const Engine::Json& object, const char* key);
   /// A number (whole or not) that is finite as a 32-bit float.
-  static Problem CheckFloat(const Engine::Json& object, const char* key);
+  static Problem CheckFloat(const Engine::Json& object, const char* key, Range range = Range::Checked);
   /// A whole number in the 32-bit signed range.
-  static Problem CheckInt32(const Engine::Json& object, const char* key);
+  static Problem CheckInt32(const Engine::Json& object, const char* key, Range range = Range::Checked);
   /// A whole number that is one of E's listed values.
   template <Engine::ListedEnum E>
-  static Problem CheckEnum(const Engine::Json& object, const char* key) {
-    if (Problem problem = CheckInt32(object, key)) return problem;
+  static Problem CheckEnum(const Engine::Json& object, const char* key, Range range = Range::Checked) {
+    if (Problem problem = CheckInt32(object, key, range)) return problem;
     const auto found = object.find(key);
-    if (found == object.end()) return std::nullopt;
+    if (found == object.end() || range == Range::Ignored) return std::nullopt;
     const auto& values = Engine::EnumValues<E>::Values;
     const auto value = static_cast<E>(found->template get<std::int32_t>());
     if (std::find(values.begin(), values.end(), value) != values.end()) return std::nullopt;
@@ -44,6 +51,9 @@ class StoredValues {
   static Problem CheckPresent(const Engine::Json& object, const char* key);
   /// The first problem of the list, or none.
   static Problem First(std::initializer_list<Problem> problems);
+  /// Takes out of `object` each value of the right kind that lies outside what its field holds (as
+  /// `check` finds them), and says for each what it was.
+  static std::vector<std::string> TakeOutOfRange(Engine::Json& object, const ObjectCheck& check);
 
   /// Each read takes the value of `key` into `field` when the key is present; the object must have
   /// passed the matching check.

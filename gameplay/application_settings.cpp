@@ -20,9 +20,10 @@ void ApplicationSettings::WriteStoredValues(Engine::Json& json) const {
   json["_demoProperty"] = _demoProperty;
 }
 
-std::optional<std::string> ApplicationSettings::CheckStoredValues(const Engine::Json& json) const {
-  if (auto problem = ApplicationSettingsBase::CheckStoredValues(json)) return problem;
-  return Orvane::StoredValues::CheckFloat(json, "_demoProperty");
+std::optional<std::string> ApplicationSettings::CheckStoredValues(const Engine::Json& json,
+                                                                  Orvane::StoredValues::Range range) const {
+  if (auto problem = ApplicationSettingsBase::CheckStoredValues(json, range)) return problem;
+  return Orvane::StoredValues::CheckFloat(json, "_demoProperty", range);
 }
 
 void ApplicationSettings::ReadStoredValues(const Engine::Json& json) {

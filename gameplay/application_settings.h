@@ -28,7 +28,8 @@ class ApplicationSettings : public Orvane::ApplicationSettingsBase {
   ApplicationSettings(const ApplicationSettings&) = default;
 
   void WriteStoredValues(Engine::Json& json) const override;
-  std::optional<std::string> CheckStoredValues(const Engine::Json& json) const override;
+  std::optional<std::string> CheckStoredValues(const Engine::Json& json,
+                                               Orvane::StoredValues::Range range) const override;
   void ReadStoredValues(const Engine::Json& json) override;
 
  private:

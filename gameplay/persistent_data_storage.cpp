@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/object_search.h"
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "framework/save_file.h"
 #include "framework/stored_values.h"
@@ -14,24 +15,44 @@ namespace {
 
 using Orvane::StoredValues;
 
-std::optional<std::string> CheckUnlockRecord(const Engine::Json& record) {
+// A record names its weapon; a missing "Unlocked" leaves it locked.
+std::optional<std::string> CheckUnlockRecord(const Engine::Json& record, StoredValues::Range range) {
   if (!record.is_object()) return "WeaponUnlocks must hold objects, not " + std::string(record.type_name());
   return StoredValues::First({
       StoredValues::CheckPresent(record, "Key"),
-      StoredValues::CheckEnum<WeaponKeys>(record, "Key"),
-      StoredValues::CheckPresent(record, "Unlocked"),
+      StoredValues::CheckEnum<WeaponKeys>(record, "Key", range),
       StoredValues::CheckBoolean(record, "Unlocked"),
   });
 }
 
-std::optional<std::string> CheckUnlocks(const Engine::Json& json) {
+std::optional<std::string> CheckUnlocks(const Engine::Json& json, StoredValues::Range range) {
   const auto unlocks = json.find("WeaponUnlocks");
   if (unlocks == json.end()) return std::nullopt;
   if (!unlocks->is_array()) return StoredValues::Describe("WeaponUnlocks", "a list", *unlocks);
   for (const Engine::Json& record : *unlocks) {
-    if (auto problem = CheckUnlockRecord(record)) return problem;
+    if (auto problem = CheckUnlockRecord(record, range)) return problem;
   }
   return std::nullopt;
+}
+
+// Takes out the records that name no weapon (no key, or a whole number that is no weapon's): the
+// list keeps the others.
+std::vector<std::string> TakeUnknownWeapons(Engine::Json& json) {
+  std::vector<std::string> taken;
+  const auto unlocks = json.find("WeaponUnlocks");
+  if (unlocks == json.end() || !unlocks->is_array()) return taken;
+  for (auto record = unlocks->begin(); record != unlocks->end();) {
+    const bool unknown = record->is_object() &&
+                         (!record->contains("Key") || (!CheckUnlockRecord(*record, StoredValues::Range::Ignored) &&
+                                                       CheckUnlockRecord(*record, StoredValues::Range::Checked)));
+    if (unknown) {
+      taken.push_back("WeaponUnlocks holds a record of no weapon, " + record->dump() + "; it is left out");
+      record = unlocks->erase(record);
+    } else {
+      ++record;
+    }
+  }
+  return taken;
 }
 
 }  // namespace
@@ -78,8 +99,15 @@ bool PersistentDataStorage::SaveToFile(bool compressed) {
 }
 
 bool PersistentDataStorage::LoadFromFile() {
-  const Orvane::SaveFileContent content = Orvane::SaveFile::Read(FileFullPath(), CheckStoredValues);
+  std::vector<std::string> unusable;
+  const Orvane::SaveFileContent content = Orvane::SaveFile::Read(FileFullPath(), [&unusable](Engine::Json& json) {
+    unusable = TakeUnusableValues(json);
+    return CheckStoredValues(json);
+  });
   if (!content.Object) return false;
+  for (const std::string& problem : unusable) {
+    Engine::Log::Warning("Progress file " + FileFullPath().string() + ": " + problem);
+  }
   ReadStoredValues(*content.Object);
   return true;
 }
@@ -104,13 +132,22 @@ Engine::Json PersistentDataStorage::WriteStoredValues() const {
   return json;
 }
 
-std::optional<std::string> PersistentDataStorage::CheckStoredValues(const Engine::Json& json) {
+std::optional<std::string> PersistentDataStorage::CheckStoredValues(const Engine::Json& json,
+                                                                    StoredValues::Range range) {
   return StoredValues::First({
-      StoredValues::CheckInt32(json, "_currentLevel"),
-      StoredValues::CheckInt32(json, "_coins"),
-      StoredValues::CheckEnum<WeaponKeys>(json, "_currentWeapon"),
-      CheckUnlocks(json),
+      StoredValues::CheckInt32(json, "_currentLevel", range),
+      StoredValues::CheckInt32(json, "_coins", range),
+      StoredValues::CheckEnum<WeaponKeys>(json, "_currentWeapon", range),
+      CheckUnlocks(json, range),
   });
+}
+
+std::vector<std::string> PersistentDataStorage::TakeUnusableValues(Engine::Json& json) {
+  std::vector<std::string> taken = TakeUnknownWeapons(json);
+  for (std::string& problem : StoredValues::TakeOutOfRange(json, CheckStoredValues)) {
+    taken.push_back(std::move(problem) + "; the current value is kept");
+  }
+  return taken;
 }
 
 void PersistentDataStorage::ReadStoredValues(const Engine::Json& json) {

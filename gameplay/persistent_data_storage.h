@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/events/callback_list.h"
 #include "framework/i_save_load_file.h"
+#include "framework/stored_values.h"
 #include "gameplay/weapon_keys.h"
 #include "gameplay/weapon_unlock_info.h"
 
@@ -67,7 +68,13 @@ class PersistentDataStorage : public Engine::DataAsset, public Orvane::ISaveLoad
 
  private:
   Engine::Json WriteStoredValues() const;
-  static std::optional<std::string> CheckStoredValues(const Engine::Json& json);
+  /// What is wrong with the stored values present in `json`; with `range` Ignored, only values of
+  /// the wrong kind count.
+  static std::optional<std::string> CheckStoredValues(
+      const Engine::Json& json, Orvane::StoredValues::Range range = Orvane::StoredValues::Range::Checked);
+  /// Takes out of a file's object what it would rather do without than lose the file for: values out
+  /// of range, and unlock records that name no weapon. Says what each was.
+  static std::vector<std::string> TakeUnusableValues(Engine::Json& json);
   void ReadStoredValues(const Engine::Json& json);
   /// One record per weapon: the first of repeated ones kept, missing ones added locked.
   static std::vector<WeaponUnlockInfo> CompleteUnlocks(std::vector<WeaponUnlockInfo> records);

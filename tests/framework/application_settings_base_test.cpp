@@ -20,6 +20,7 @@ using Orvane::ApplicationSettingsBase;
 using Orvane::InputType;
 using Orvane::SaveFile;
 using Languages = Orvane::Localization::Languages;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -273,14 +274,11 @@ TEST_F(ApplicationSettingsBaseTest, AFileWithAWrongTypeIsRefusedWholeAndMovedAsi
       R"("_appID":5)",
       R"("_currentInputType":"touch")",
       R"("_currentInputType":1.5)",
-      R"("_currentInputType":9)",
       R"("_mouseSensitivity":"fast")",
       R"("_masterVolume":null)",
       R"("_voiceVolume":[1])",
       R"("_showFps":1)",
       R"("_postProcessing":"true")",
-      R"("_language":7)",
-      R"("_language":-1)",
       R"("_language":"RU")",
   };
   Watch(*Settings);
@@ -298,6 +296,36 @@ TEST_F(ApplicationSettingsBaseTest, AFileWithAWrongTypeIsRefusedWholeAndMovedAsi
     EXPECT_THAT(Journal, IsEmpty()) << value;
     EXPECT_EQ(ReadFileBytes(SaveFile::CorruptPath(File())), bytes) << value;
     EXPECT_THAT(Log.Errors(), ElementsAre(HasSubstr(File().string()))) << value;
+  }
+}
+
+TEST_F(ApplicationSettingsBaseTest, AValueOutOfRangeKeepsItsCurrentValueAndTheRestLoads) {
+  const char* outOfRange[] = {
+      R"("_currentInputType":9)",
+      R"("_language":7)",
+      R"("_language":-1)",
+      R"("_language":4294967296)",
+  };
+  for (const char* value : outOfRange) {
+    Log.Clear();
+    Settings->SetCurrentInputType(Orvane::InputType::Controller);
+    Settings->SetLanguage(Languages::DE);
+    const std::string bytes =
+        std::string(Utf8Bom).append(R"({"_sfxVolume":0.2,)").append(value).append(R"(,"_showFps":true})");
+    WriteFileBytes(File(), bytes);
+
+    EXPECT_TRUE(Settings->LoadFromFile()) << value;
+
+    EXPECT_EQ(Settings->SfxVolume(), 0.2f) << value;
+    EXPECT_TRUE(Settings->ShowFps()) << value;
+    EXPECT_EQ(Settings->Language(), Languages::DE) << value;
+    EXPECT_EQ(Settings->CurrentInputType(), Orvane::InputType::Controller) << value;
+    EXPECT_EQ(ReadFileBytes(File()), bytes) << value;
+    EXPECT_THAT(Log.Errors(), IsEmpty()) << value;
+    const std::string key = std::string(value).substr(1, std::string(value).find('"', 1) - 1);
+    EXPECT_THAT(Log.Warnings(),
+                ElementsAre(AllOf(HasSubstr(File().string()), HasSubstr(key), HasSubstr("the current value is kept"))))
+        << value;
   }
 }
 

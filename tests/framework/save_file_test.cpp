@@ -116,7 +116,7 @@ TEST_F(SaveFileTest, ABackupTheOwnerRefusesIsNotUsedEither) {
   WriteFileBytes(SaveFile::BackupPath(File()), R"({"n":false})");
 
   EXPECT_EQ(Read().Status, SaveFileStatus::Unusable);
-  EXPECT_FALSE(SaveFile::Exists(File()));
+  EXPECT_FALSE(std::filesystem::exists(File()));
   EXPECT_EQ(ReadFileBytes(SaveFile::BackupPath(File())), R"({"n":false})");
   EXPECT_THAT(Log.Errors(), ElementsAre(HasSubstr("cannot be used"), HasSubstr("backup")));
 }

@@ -14,6 +14,7 @@
 #include "support/runtime_fixture.h"
 
 using Orvane::SaveFile;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -172,13 +173,9 @@ TEST_F(PersistentDataStorageTest, AFileWithAWrongValueIsRefusedWholeAndMovedAsid
   const char* wrong[] = {
       R"("_coins":"many")",
       R"("_coins":1.5)",
-      R"("_coins":4294967296)",
       R"("_currentLevel":true)",
-      R"("_currentWeapon":6)",
       R"("WeaponUnlocks":{"Key":0})",
       R"("WeaponUnlocks":[{"Key":0,"Unlocked":true},3])",
-      R"("WeaponUnlocks":[{"Key":0}])",
-      R"("WeaponUnlocks":[{"Unlocked":true}])",
       R"("WeaponUnlocks":[{"Key":"Variant1","Unlocked":true}])",
       R"("WeaponUnlocks":[{"Key":1,"Unlocked":0}])",
   };
@@ -195,6 +192,51 @@ TEST_F(PersistentDataStorageTest, AFileWithAWrongValueIsRefusedWholeAndMovedAsid
     EXPECT_EQ(ReadFileBytes(SaveFile::CorruptPath(File())), bytes) << value;
     EXPECT_THAT(Log.Errors(), ElementsAre(HasSubstr(File().string()))) << value;
   }
+}
+
+TEST_F(PersistentDataStorageTest, OneUnusableValueLosesOnlyItselfAndTheRestOfTheProgressLoads) {
+  struct Case {
+    const char* Value;
+    const char* Warning;
+  };
+  const Case cases[] = {
+      {R"("_coins":4294967296)", "_coins"},
+      {R"("_currentWeapon":6)", "_currentWeapon"},
+      {R"("WeaponUnlocks":[{"Key":99,"Unlocked":true},{"Key":2,"Unlocked":true}])", "no weapon"},
+      {R"("WeaponUnlocks":[{"Unlocked":true},{"Key":2,"Unlocked":true}])", "no weapon"},
+  };
+  for (const Case& test : cases) {
+    Log.Clear();
+    Progress->SetCoins(40);
+    Progress->SetCurrentWeapon(WeaponKeys::Variant2);
+    const std::string bytes =
+        std::string(Utf8Bom) + R"({"_currentLevel":3,"_coins":500,"_currentWeapon":3,)" + test.Value + "}";
+    WriteFileBytes(File(), bytes);
+
+    EXPECT_TRUE(Progress->LoadFromFile()) << test.Value;
+
+    EXPECT_EQ(Progress->CurrentLevel(), 3) << test.Value;
+    EXPECT_EQ(Progress->Coins(), test.Warning == std::string("_coins") ? 40 : 500) << test.Value;
+    EXPECT_EQ(Progress->CurrentWeapon(),
+              test.Warning == std::string("_currentWeapon") ? WeaponKeys::Variant2 : WeaponKeys::Variant4)
+        << test.Value;
+    EXPECT_EQ(Progress->WeaponUnlocks.size(), 6u) << test.Value;
+    EXPECT_THAT(Log.Errors(), IsEmpty()) << test.Value;
+    EXPECT_THAT(Log.Warnings(), ElementsAre(AllOf(HasSubstr(File().string()), HasSubstr(test.Warning)))) << test.Value;
+  }
+}
+
+TEST_F(PersistentDataStorageTest, AnUnlockRecordWithoutItsFlagIsLockedAndTheRestLoads) {
+  WriteFileBytes(File(), std::string(Utf8Bom) + R"({"_coins":500,"WeaponUnlocks":[{"Key":0,"Unlocked":true},{"Key":2},)"
+                                                R"({"Key":3,"Unlocked":true}]})");
+
+  EXPECT_TRUE(Progress->LoadFromFile());
+
+  EXPECT_EQ(Progress->Coins(), 500);
+  ASSERT_EQ(Progress->WeaponUnlocks.size(), 6u);
+  EXPECT_EQ(Progress->WeaponUnlocks[1], (WeaponUnlockInfo{WeaponKeys::Variant3, false}));
+  EXPECT_EQ(Progress->WeaponUnlocks[2], (WeaponUnlockInfo{WeaponKeys::Variant4, true}));
+  EXPECT_THAT(Log.Lines(), IsEmpty());
 }
 
 TEST_F(PersistentDataStorageTest, AnEmptyFileFallsBackToTheBackupOfTheLastSave) {
