@@ -12,6 +12,7 @@
 #include "content/ui/defeat_screen.h"
 #include "content/ui/hud_screen.h"
 #include "content/ui/pause_screen.h"
+#include "content/ui/save_notice_screen.h"
 #include "content/ui/settings_screen.h"
 #include "content/ui/start_screen.h"
 #include "content/ui/touch_controls_screen.h"
@@ -65,6 +66,7 @@ void AddScreens(Engine::Scene& scene, TheGame::GameplayManager& gameplay, TheGam
   UiKit::AddEventSystem(scene);
   rig.Look->TouchField = AddTouchControlsScreen(scene, *rig.Fire);
   AddHudScreen(scene, gameplay);
+  AddSaveNoticeScreen(scene);
   AddStartScreen(scene, gameplay);
   AddVictoryScreen(scene, gameplay, levels);
   AddDefeatScreen(scene, gameplay);

@@ -13,6 +13,7 @@
 #include "content/street.h"
 #include "content/street_props.h"
 #include "content/ui/main_menu_screen.h"
+#include "content/ui/save_notice_screen.h"
 #include "content/ui/settings_screen.h"
 #include "content/ui/shop_screen.h"
 #include "content/ui/ui_kit.h"
@@ -100,6 +101,7 @@ void BuildMainMenuScene(Engine::Scene& scene) {
   const MenuScreen title = AddMainMenuScreen(scene);
   AddShopScreen(scene, *title.Menu);
   AddSettingsScreen(scene, *title.Menu);
+  AddSaveNoticeScreen(scene);
   AddGameAudio(scene, gameplay);
 }
 
