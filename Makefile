@@ -4,13 +4,15 @@
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 ARGS ?=
+# How long `make fuzz` runs each fuzz target, in seconds.
+FUZZ_SECONDS ?= 60
 # The interface language of `make screenshots` (EN, ZH, RU, ES, DE, PT or FR), as in
 # `make screenshots LANG=DE`. The shell's own LANG is a locale such as en_US.UTF-8, not one of
 # these, so only a LANG given to make counts.
 LANG ?= EN
 SCREENSHOT_LANGUAGE := $(if $(filter command line,$(origin LANG)),$(LANG),EN)
 
-.PHONY: deps play test test-asan bench screenshots format clean
+.PHONY: deps play test test-asan fuzz bench screenshots format clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +32,16 @@ test-asan: deps
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# Each fuzz target over its corpus and then for FUZZ_SECONDS more (`make fuzz FUZZ_SECONDS=600`).
+# New inputs and failing ones stay in build/asan/fuzz/long/<target>/, out of the repository.
+fuzz: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target fuzz_targets
+	@status=0; for program in build/asan/fuzz/*_fuzzer; do \
+		name=$$(basename "$$program" _fuzzer); \
+		fuzz/run-fuzzer "$$program" "fuzz/corpus/$$name" "build/asan/fuzz/long/$$name" $(FUZZ_SECONDS) || status=1; \
+	done; exit $$status
+
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS)
@@ -44,7 +56,7 @@ screenshots: deps
 		--resolution 1280x720 --data-dir "$$data"; status=$$?; rm -rf "$$data"; exit $$status
 
 format:
-	@find app engine framework gameplay crowd content tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@find app engine framework gameplay crowd content tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf build

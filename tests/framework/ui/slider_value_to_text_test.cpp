@@ -28,7 +28,7 @@ class SliderValueToTextTest : public TestSupport::RuntimeFixture {
 
   void SetUp() override {
     RuntimeFixture::SetUp();
-    Source = &TestScene().CreateObject("Slider").AddComponent<Engine::Slider>();
+    Source = &TestScene().CreateObject("Slider").template AddComponent<Engine::Slider>();
     Source->SetValue(0.25f);
   }
 

@@ -158,7 +158,7 @@ TEST_F(DamageableTest, SettingZeroDiesEveryTimeAndAPositiveValueRevivesSilently)
 
 TEST_F(DamageableTest, ARefillDuringTheHitSuppressesTheDeath) {
   Hitter->SetDamage(10);
-  Target->OnHealthChanged.AddListener([this](Damageable& d, int, int after) {
+  Target->OnHealthChanged.AddListener([](Damageable& d, int, int after) {
     if (after == 0) d.SetHealth(10);
   });
   EXPECT_THAT(Hit(), ElementsAre("changed 10>0", "changed 0>10", "taken 10", "done 10"));
