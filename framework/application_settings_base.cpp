@@ -1,25 +1,18 @@
 #include "framework/application_settings_base.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/assets/object_search.h"
 #include "engine/core/log.h"
+#include "engine/core/unicode_text.h"
 #include "engine/platform/platform.h"
 #include "framework/exceptions.h"
 #include "framework/save_file.h"
 #include "framework/stored_values.h"
 
 namespace Orvane {
-namespace {
-
-bool IsBlank(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-}  // namespace
 
 ApplicationSettingsBase& ApplicationSettingsBase::Instance() {
   if (ApplicationSettingsBase* cached = _instance.Get()) return *cached;
@@ -129,7 +122,7 @@ void ApplicationSettingsBase::SetLanguage(Languages value) { Change(_language, v
 
 bool ApplicationSettingsBase::SaveToFile(bool compressed) {
   EnsureLoaded();
-  if (IsBlank(_appID)) {
+  if (Engine::IsBlank(_appID)) {
     _appID = Engine::Platform::DeviceIdentifier() + ":" + std::string(Engine::Platform::Name());
   }
   Engine::Json json = Engine::Json::object();

@@ -1,10 +1,10 @@
 #include "framework/component_search_rule.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/errors.h"
+#include "engine/core/unicode_text.h"
 #include "engine/scene/scene_object.h"
 
 namespace Orvane {
@@ -12,18 +12,6 @@ namespace {
 
 using SearchType = ComponentSearchRule::SearchType;
 using SearchCondition = ComponentSearchRule::SearchCondition;
-
-bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-bool IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsAsciiSpace); }
-
-std::string FoldCase(std::string_view text) {
-  std::string folded(text);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return folded;
-}
 
 std::string Subject(const Engine::Component& comp, SearchType type) {
   switch (type) {
@@ -60,8 +48,8 @@ ComponentSearchRule::ComponentSearchRule(std::string value, SearchCondition cond
 
 bool ComponentSearchRule::Evaluate(const Engine::Component* comp) const {
   if (comp == nullptr || comp->IsDestroyPending()) return false;
-  if (IsBlank(Value)) return true;
-  return Matches(FoldCase(Subject(*comp, Type)), FoldCase(Value), Condition);
+  if (Engine::IsBlank(Value)) return true;
+  return Matches(Engine::FoldCase(Subject(*comp, Type)), Engine::FoldCase(Value), Condition);
 }
 
 }  // namespace Orvane

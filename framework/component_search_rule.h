@@ -8,10 +8,9 @@
 namespace Orvane {
 
 /// A pattern a component must match: its object's name, its object's tag or its class name
-/// (without namespace) compared with `Value` by `Condition`, ignoring case. Case is folded by the
-/// invariant ASCII rule (A–Z to a–z; other bytes compare as they are), which covers the names, tags
-/// and class names content uses. A blank `Value` (empty or only ASCII white space) matches every
-/// component.
+/// (without namespace) compared with `Value` by `Condition`, ignoring case: both sides are compared
+/// in Unicode case folding (`Engine::FoldCase`), the same on every machine. A blank `Value` (empty
+/// or only Unicode white space, `Engine::IsBlank`) matches every component.
 class ComponentSearchRule final {
  public:
   enum class SearchType : std::int32_t {

@@ -1,11 +1,11 @@
 #include "engine/input/input_sources.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "engine/core/errors.h"
+#include "engine/core/unicode_text.h"
 #include "engine/input/controller_limits.h"
 #include "engine/input/input_system.h"
 
@@ -84,8 +84,7 @@ void InputSources::ReleaseControllerButton(int slot, int button) {
 }
 
 void InputSources::ConnectController(int slot, std::string name) {
-  const bool blank = std::ranges::all_of(name, [](unsigned char c) { return std::isspace(c) != 0; });
-  if (blank) name = "Unnamed Controller";
+  if (IsBlank(name)) name = "Unnamed Controller";
   Post(InputEvents::ControllerConnection{RequireSlot(slot), true, std::move(name)});
 }
 

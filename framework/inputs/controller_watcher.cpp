@@ -1,8 +1,8 @@
 #include "framework/inputs/controller_watcher.h"
 
+#include "engine/core/unicode_text.h"
 #include "engine/input/input.h"
 #include "framework/application_settings_base.h"
-#include "framework/inputs/blank_text.h"
 
 namespace Orvane::Inputs {
 
@@ -25,7 +25,7 @@ void ControllerWatcher::CheckControllers() const {
   ApplicationSettingsBase& settings = ApplicationSettingsBase::Instance();
   for (const std::string& name : Engine::Input::GetJoystickNames()) {
     const bool usingController = settings.CurrentInputType() == InputType::Controller;
-    if (!IsBlank(name)) {
+    if (!Engine::IsBlank(name)) {
       if (!usingController) settings.SetCurrentInputType(InputType::Controller);
       return;
     }

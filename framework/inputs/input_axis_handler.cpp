@@ -1,12 +1,12 @@
 #include "framework/inputs/input_axis_handler.h"
 
+#include "engine/core/unicode_text.h"
 #include "engine/input/input.h"
-#include "framework/inputs/blank_text.h"
 
 namespace Orvane::Inputs {
 
 void InputAxisHandler::UpdateInput() {
-  if (IsBlank(AxisName)) return;
+  if (Engine::IsBlank(AxisName)) return;
   _currentValue = Engine::Input::GetAxis(AxisName);
   const float p = _lastValue;
   const float c = _currentValue;

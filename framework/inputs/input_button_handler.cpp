@@ -1,12 +1,12 @@
 #include "framework/inputs/input_button_handler.h"
 
+#include "engine/core/unicode_text.h"
 #include "engine/input/input.h"
-#include "framework/inputs/blank_text.h"
 
 namespace Orvane::Inputs {
 
 void InputButtonHandler::UpdateInput() {
-  if (IsBlank(ButtonName)) return;
+  if (Engine::IsBlank(ButtonName)) return;
   if (Engine::Input::GetButtonDown(ButtonName)) OnButtonDown.Invoke();
   if (Engine::Input::GetButton(ButtonName)) WhileButtonHold.Invoke();
   if (Engine::Input::GetButtonUp(ButtonName)) OnButtonUp.Invoke();

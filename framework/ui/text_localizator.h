@@ -1,12 +1,11 @@
 #pragma once
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
+#include "engine/core/unicode_text.h"
 #include "engine/events/bound_event.h"
 #include "engine/events/callback_list.h"
 #include "engine/scene/component.h"
@@ -41,9 +40,9 @@ class TextLocalizator : public Engine::Component {
   /// OnTranslated; each missing text logs the table's error line. Does nothing without a table or
   /// with a blank key.
   void Translate(Languages language) {
-    if (!LocalizationPack || IsBlank(_key)) return;
+    if (!LocalizationPack || Engine::IsBlank(_key)) return;
     std::string text = LocalizationPack->GetValue(_key, language, true);
-    if (IsBlank(text)) text = LocalizationPack->GetValue(_key, Languages::EN, true);
+    if (Engine::IsBlank(text)) text = LocalizationPack->GetValue(_key, Languages::EN, true);
     SetText(std::move(text));
     OnTranslated.Invoke();
   }
@@ -106,10 +105,6 @@ class TextLocalizator : public Engine::Component {
 
   void OnLanguageChange(Languages now) {
     if (AutoTranslateOnLanguageChange) Translate(now);
-  }
-
-  static bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
   }
 
   Engine::Ref<T> _cachedText;

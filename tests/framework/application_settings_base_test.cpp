@@ -249,6 +249,29 @@ TEST_F(ApplicationSettingsBaseTest, AnIdentifierOfOnlySpacesIsReplaced) {
   EXPECT_EQ(Settings->AppID(), Engine::Platform::DeviceIdentifier() + ":Linux");
 }
 
+TEST_F(ApplicationSettingsBaseTest, AnIdentifierOfOnlyUnicodeWhiteSpaceIsReplaced) {
+  const std::string replaced = Engine::Platform::DeviceIdentifier() + ":Linux";
+  struct Case {
+    const char* StoredID;
+    std::string Expected;
+  };
+  const Case cases[] = {
+      {R"(\u00a0)", replaced},
+      {R"(\u3000 )", replaced},
+      {R"(\u2003\u2028\t)", replaced},
+      {R"(\u200b)", "\u200B"},  // a zero-width space is not white space
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.StoredID);
+    WriteSettings(std::string(R"({"_appID":")") + c.StoredID + R"("})");
+    ASSERT_TRUE(Settings->LoadFromFile());
+
+    ASSERT_TRUE(Settings->SaveToFile(true));
+
+    EXPECT_EQ(Settings->AppID(), c.Expected);
+  }
+}
+
 TEST_F(ApplicationSettingsBaseTest, TheIndentedFormReadsBackToTheSameValues) {
   Settings->SetMouseSensitivity(0.3f);
   Settings->SetSfxVolume(0.123456f);

@@ -76,17 +76,36 @@ TEST_F(ComponentSearchRuleTest, MatchesBySubjectAndConditionIgnoringCase) {
 }
 
 TEST_F(ComponentSearchRuleTest, BlankValueMatchesEveryComponentButNull) {
-  for (const char* blank : {"", "   ", " \t\r\n"}) {
+  for (const char* blank : {"", "   ", " \t\r\n", "\u3000", "\u00A0 \u2003"}) {
     const ComponentSearchRule rule(blank, Condition::Equals, Type::ByObjectName);
     for (const Engine::Component* menu : Menus) EXPECT_TRUE(rule.Evaluate(menu)) << "\"" << blank << "\"";
     EXPECT_FALSE(rule.Evaluate(nullptr)) << "\"" << blank << "\"";
   }
 }
 
-TEST_F(ComponentSearchRuleTest, OnlyAsciiLettersFoldCase) {
-  const Engine::Component& label = TestScene().CreateObject("Übermenu").AddComponent<PauseMenu>();
-  EXPECT_TRUE(ComponentSearchRule("ÜBERMENU", Condition::Equals, Type::ByObjectName).Evaluate(&label));
-  EXPECT_FALSE(ComponentSearchRule("übermenu", Condition::Equals, Type::ByObjectName).Evaluate(&label));
+TEST_F(ComponentSearchRuleTest, LettersOfEveryScriptFoldCaseComposed) {
+  struct Case {
+    const char* Value;
+    Condition Test;
+    const char* ObjectName;
+    bool Expected;
+  };
+  const Case cases[] = {
+      {"übermenu", Condition::Equals, "Übermenu", true},
+      {"ÜBERMENU", Condition::Equals, "Übermenu", true},
+      {"U\u0308BER", Condition::StartsWith, "Übermenu", true},  // decomposed Ü
+      {"über", Condition::StartsWith, "U\u0308bermenu", true},  // decomposed name
+      {"ubermenu", Condition::Equals, "Übermenu", false},
+      {"STRASSEN", Condition::StartsWith, "Straßenkarte", true},  // full folding: ß is ss
+      {"меню", Condition::StartsWith, "МЕНЮ_Пауза", true},
+      {"ПАУЗА", Condition::EndsWith, "МЕНЮ_Пауза", true},
+      {"Пауза!", Condition::Contains, "МЕНЮ_Пауза", false},
+  };
+  for (const Case& c : cases) {
+    const Engine::Component& menu = TestScene().CreateObject(c.ObjectName).AddComponent<PauseMenu>();
+    EXPECT_EQ(ComponentSearchRule(c.Value, c.Test, Type::ByObjectName).Evaluate(&menu), c.Expected)
+        << "\"" << c.Value << "\" condition " << static_cast<int>(c.Test) << " on " << c.ObjectName;
+  }
 }
 
 // Destroys its target during a frame and asks the rule about it before the frame ends.

@@ -38,7 +38,7 @@ TEST_F(OpenURLTest, OpensTheExactURL) {
 }
 
 TEST_F(OpenURLTest, EmptyOrBlankURLDoesNothing) {
-  for (const char* url : {"", " ", "\t\n  "}) Opener(url).Open();
+  for (const char* url : {"", " ", "\t\n  ", "\u3000", "\u00A0 "}) Opener(url).Open();
   EXPECT_THAT(Launched, IsEmpty());
   EXPECT_THAT(Log.Warnings(), IsEmpty()) << "a blank URL is not even offered to the platform";
 }

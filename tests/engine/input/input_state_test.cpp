@@ -138,8 +138,9 @@ TEST_F(InputStateTest, ControllerNamesKeepAnEmptyEntryForEachEmptySlot) {
   EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Gamepad", "", ""}));
   InputSources::ConnectController(2, "Wheel");
   InputSources::ConnectController(0, "   ");
+  InputSources::ConnectController(1, "\u3000");
   Frames(1);
-  EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Unnamed Controller", "", "Wheel"}))
+  EXPECT_EQ(Input::GetJoystickNames(), (std::vector<std::string>{"Unnamed Controller", "Unnamed Controller", "Wheel"}))
       << "a connected controller never reads as an empty slot";
 }
 

@@ -72,7 +72,7 @@ TEST_F(InputAxisHandlerTest, NegativeStartFromRest) {
 }
 
 TEST_F(InputAxisHandlerTest, BlankAxisNameReadsNothing) {
-  for (const char* name : {"", "  \t"}) {
+  for (const char* name : {"", "  \t", "\u3000"}) {
     Handler->AxisName = name;
     EXPECT_THAT(FrameAt(0.5f), IsEmpty()) << "'" << name << "'";
   }

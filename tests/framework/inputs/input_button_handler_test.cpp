@@ -65,7 +65,7 @@ TEST_F(InputButtonHandlerTest, PressAndReleaseBetweenFramesAreBothSeen) {
 }
 
 TEST_F(InputButtonHandlerTest, BlankButtonNameRaisesNothing) {
-  for (const char* name : {"", " "}) {
+  for (const char* name : {"", " ", "\u00A0"}) {
     Handler->ButtonName = name;
     InputSources::PressKey(KeyCode::Space);
     EXPECT_THAT(Frame(), IsEmpty()) << "'" << name << "'";

@@ -110,6 +110,22 @@ TEST_F(TextLocalizatorTest, AMissingTextFallsBackToEnglishAndLogsOnce) {
   EXPECT_THAT(Log.Errors()[0], HasSubstr("key[credits] lang [DE] not found in [MenuTexts]"));
 }
 
+TEST_F(TextLocalizatorTest, ATextOfOnlyUnicodeWhiteSpaceFallsBackToEnglish) {
+  auto& localizer = MakeLocalizer("play");
+  for (const char* blank : {"\u3000", "\u3000\u3000", "\u00A0 ", "\u2003\n"}) {
+    SCOPED_TRACE(blank);
+    Table->AddEntry({"play", Languages::ZH, blank}, true);
+
+    localizer.Translate(Languages::ZH);
+
+    EXPECT_EQ(Shown(localizer), "Play");
+  }
+  Table->AddEntry({"play", Languages::ZH, "\u3000开始"}, true);
+  localizer.Translate(Languages::ZH);
+  EXPECT_EQ(Shown(localizer), "\u3000开始");
+  EXPECT_THAT(Log.Errors(), IsEmpty());
+}
+
 TEST_F(TextLocalizatorTest, AKeyMissingInEveryLanguageClearsTheLabelLogsTwiceAndStillReports) {
   auto& localizer = MakeLocalizer("play");
   localizer.SetKey("options");
