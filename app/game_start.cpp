@@ -1,6 +1,10 @@
 #include "app/game_start.h"
 
+#include <exception>
+#include <string>
+
 #include "app/command_line.h"
+#include "content/data_assets.h"
 #include "content/game_registration.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -12,6 +16,14 @@ namespace App {
 
 bool StartGame(Engine::Runtime& runtime, const CommandLine& options) {
   if (options.Seed) Engine::Random::Seed(*options.Seed);
+  // The data files come first: a broken one stops the start with its own message, before the
+  // start-up stages, which look for its assets, add errors of their own.
+  try {
+    Content::LoadDataAssets();
+  } catch (const std::exception& error) {
+    Engine::Log::Error(std::string("The game cannot start: ") + error.what());
+    return false;
+  }
   Content::RegisterGame(runtime);
   if (!runtime.RunStartup()) {
     Engine::Log::Error("The game could not start: see the errors above.");

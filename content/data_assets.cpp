@@ -42,29 +42,36 @@ void CreateSkies() {
 /// One location template per tower of "towers.json", each with fire spots of its own strength.
 void CreateLocations() {
   const Engine::SceneObject& victim = CreateVictimTemplate();
-  for (const TowerPlan& plan : ReadTowerPlans(ReadContentFile("towers.json"))) {
+  for (const TowerPlan& plan : ReadTowerPlans(ReadContentFile(TowersFileName))) {
     const TheGame::Placeable& fireSpot = CreateFireSpotTemplate(
         {.Name = plan.Name + " Fire Spot", .HealthScale = plan.FireHealth, .GrowthSeconds = plan.FireGrowthSeconds});
     CreateTowerTemplate(plan, fireSpot, &victim);
   }
 }
 
+bool DataAssetsLoaded() { return Engine::AssetStore::Find<Orvane::Localization>(InterfaceTextsName) != nullptr; }
+
 }  // namespace
 
 void LoadDataAssets() {
+  if (DataAssetsLoaded()) return;
   CreateSkies();
   CreateGameMixer();
   GameSounds::Create();
   CreateHelpCallClips();
   CreateLocations();
-  Engine::AssetStore::Create<WeaponSkinCatalog>(ReadWeaponSkinPlans(ReadContentFile("weapons.json")));
-  Engine::AssetStore::Create<TheGame::GameDataLibrary>("Game Data").ReadContent(ReadContentFile("game_data.json"));
+  Engine::AssetStore::Create<WeaponSkinCatalog>(ReadWeaponSkinPlans(ReadContentFile(WeaponsFileName)));
+  Engine::AssetStore::Create<TheGame::GameDataLibrary>("Game Data")
+      .ReadContent(ReadContentFile(TheGame::GameDataLibrary::FileName));
   Engine::AssetStore::Create<TheGame::ApplicationSettings>("Settings")
       .ApplyShippedValues(ReadContentFile("settings.json"));
   Engine::AssetStore::Create<TheGame::PersistentDataStorage>("Progress")
       .ApplyShippedValues(ReadContentFile("progress.json"));
+  // Made last: its presence tells that everything above was loaded. A run whose load failed stops,
+  // so a half-made set is never asked for again.
   Engine::AssetStore::Create<Orvane::Localization>(InterfaceTextsName)
-      .ReadContent(ReadContentFile("localization.json"));
+      .ReadContent(ReadContentFile(InterfaceTextsFileName), InterfaceTextsFileName,
+                   Orvane::Localization::Coverage::EveryKeyInEveryLanguage);
 }
 
 }  // namespace Content

@@ -12,6 +12,9 @@
 
 namespace Content {
 
+/// The content file the weapon skins are read from.
+inline constexpr const char* WeaponsFileName = "weapons.json";
+
 /// The model builders a weapon can name; AddWeaponModel has one for each.
 inline constexpr std::array<std::string_view, 6> WeaponModelNames{"HoseReel",  "TwinGun",       "DelugeCannon",
                                                                   "FanNozzle", "PressureLance", "MonitorTurret"};
@@ -48,8 +51,9 @@ class WeaponSkinCatalog : public Engine::DataAsset {
   std::vector<WeaponSkinPlan> Plans;
 };
 
-/// Reads the list; throws std::invalid_argument with a message naming the entry and field on a missing or
-/// wrong-typed field, an unknown model name, a duplicate or missing key, or a value out of range.
+/// Reads the list of "weapons.json"; throws Orvane::ContentError naming the file and the key path
+/// ("weapons.json: [4].SegmentCount …") on a missing or wrong-typed field, an unknown model name, a
+/// duplicate or missing key, or a value out of range.
 std::vector<WeaponSkinPlan> ReadWeaponSkinPlans(const Engine::Json& list);
 
 }  // namespace Content

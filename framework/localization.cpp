@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/log.h"
+#include "framework/content_reader.h"
 
 namespace Orvane {
 namespace {
@@ -22,25 +23,47 @@ std::string Lowered(std::string text) {
   return text;
 }
 
-const Engine::Json& StringField(const Engine::Json& entry, const char* name) {
-  const auto found = entry.find(name);
-  if (found == entry.end() || !found->is_string()) {
-    throw std::runtime_error(std::string("every entry needs a string \"") + name + "\"");
-  }
-  return *found;
-}
-
-LocalizationEntry ReadEntry(const Engine::Json& entry) {
-  if (!entry.is_object()) throw std::runtime_error("every entry must be an object");
-  const std::string languageName = StringField(entry, "language").get<std::string>();
-  const auto language = Localization::LanguageFromName(languageName);
-  if (!language) throw std::runtime_error("unknown language \"" + languageName + "\"");
-  LocalizationEntry read{StringField(entry, "key").get<std::string>(), *language, std::nullopt};
-  if (const auto value = entry.find("value"); value != entry.end() && !value->is_null()) {
-    if (!value->is_string()) throw std::runtime_error("the value of \"" + read.Key + "\" must be a string");
-    read.Value = value->get<std::string>();
+LocalizationEntry ReadEntry(const ContentReader& entry) {
+  const ContentReader language = entry.Field("language");
+  const std::string languageName = language.Text();
+  const auto known = Localization::LanguageFromName(languageName);
+  if (!known) language.Fail("is not one of EN, ZH, RU, ES, DE, PT, FR: \"" + languageName + "\"");
+  LocalizationEntry read{entry.Field("key").Text(), *known, std::nullopt};
+  if (entry.HasField("value") && !entry.Field("value").Json().is_null()) {
+    const ContentReader value = entry.Field("value");
+    if (!value.Json().is_string()) value.Fail("must be a text or null, not " + value.Json().dump());
+    read.Value = value.Json().get<std::string>();
   }
   return read;
+}
+
+/// Refuses a table the game cannot show whole: keys it never finds (lookups lower-case them), a
+/// key twice in a language (the second is never read), a key without a text in every language.
+void RequireEveryKeyInEveryLanguage(const ContentReader& list, const std::vector<LocalizationEntry>& entries) {
+  const std::vector<ContentReader> items = list.Items();
+  std::vector<std::string> keys;
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const LocalizationEntry& entry = entries[index];
+    if (Lowered(entry.Key) != entry.Key) {
+      items[index].Field("key").Fail("must be in lower case (lookups lower-case keys): \"" + entry.Key + "\"");
+    }
+    const auto first = std::find_if(
+        entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(index),
+        [&](const LocalizationEntry& other) { return other.Key == entry.Key && other.Language == entry.Language; });
+    if (first != entries.begin() + static_cast<std::ptrdiff_t>(index)) {
+      items[index].Fail("repeats the key \"" + entry.Key + "\" in " + Localization::LanguageName(entry.Language) +
+                        " of entries[" + std::to_string(first - entries.begin()) + "]");
+    }
+    if (std::find(keys.begin(), keys.end(), entry.Key) == keys.end()) keys.push_back(entry.Key);
+  }
+  for (const std::string& key : keys) {
+    for (const Languages language : Engine::EnumValues<Languages>::Values) {
+      const bool present = std::any_of(entries.begin(), entries.end(), [&](const LocalizationEntry& entry) {
+        return entry.Key == key && entry.Language == language;
+      });
+      if (!present) list.Fail("have no " + Localization::LanguageName(language) + " text for the key \"" + key + "\"");
+    }
+  }
 }
 
 }  // namespace
@@ -151,14 +174,15 @@ void Localization::RestoreMissingEntries() {
 }
 
 void Localization::ReadContent(const Engine::Json& json) {
+  ReadContent(json, "Localization table " + Name(), Coverage::AsWritten);
+}
+
+void Localization::ReadContent(const Engine::Json& json, const std::string& source, Coverage coverage) {
+  const ContentReader entries = ContentReader(json, source).Field("entries");
+  const std::size_t minimumCount = coverage == Coverage::EveryKeyInEveryLanguage ? 1 : 0;
   std::vector<LocalizationEntry> read;
-  try {
-    const auto entries = json.find("entries");
-    if (entries == json.end() || !entries->is_array()) throw std::runtime_error("it needs an \"entries\" list");
-    for (const Engine::Json& entry : *entries) read.push_back(ReadEntry(entry));
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error("Localization table " + Name() + ": " + error.what() + ".");
-  }
+  for (const ContentReader& entry : entries.Items(minimumCount)) read.push_back(ReadEntry(entry));
+  if (coverage == Coverage::EveryKeyInEveryLanguage) RequireEveryKeyInEveryLanguage(entries, read);
   _entries = std::move(read);
 }
 

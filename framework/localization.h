@@ -66,10 +66,22 @@ class Localization : public Engine::DataAsset {
   void RestoreMissingEntries();
   void Clear() { _entries.clear(); }
 
+  /// What a table read from content must hold.
+  enum class Coverage {
+    /// The entries as written, complete or not (tables made for tools and tests).
+    AsWritten,
+    /// At least one entry, and every key once in every language, in lower case: a table the game
+    /// shows, where a gap would be a blank label.
+    EveryKeyInEveryLanguage,
+  };
+
   /// Replaces the entries from content JSON:
   ///   {"entries":[{"key":"play","language":"EN","value":"Play"}, …]}
   /// Keys are stored exactly as written; "value" may be left out or null for an entry without a
-  /// value. A malformed table throws with a message naming the fault, and the entries stay.
+  /// value. A table that is malformed or short of `coverage` throws Orvane::ContentError naming
+  /// `source` (the file), the key path and the fault, and the entries stay.
+  void ReadContent(const Engine::Json& json, const std::string& source, Coverage coverage);
+  /// `ReadContent` of the entries as written, with faults named after this table.
   void ReadContent(const Engine::Json& json);
 
  private:

@@ -1,45 +1,64 @@
 #include "gameplay/game_data_library.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/object_search.h"
+#include "engine/core/enum_values.h"
 #include "engine/core/log.h"
+#include "framework/content_reader.h"
 #include "gameplay/exceptions.h"
 
 namespace TheGame {
 namespace {
 
-Engine::Color ReadColor(const Engine::Json& level, const char* key) {
-  const Engine::Json& value = level.at(key);
-  if (!value.is_array() || value.size() != 4) {
-    throw std::runtime_error(std::string("Game data: ") + key + " must be a list of four numbers [r, g, b, a].");
-  }
-  return Engine::Color{value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
-}
-
-LevelData ReadLevel(const Engine::Json& level) {
+LevelData ReadLevel(const Orvane::ContentReader& level) {
   LevelData data;
-  const std::string locationName = level.at("LocationTemplate").get<std::string>();
-  Engine::SceneObject* location = Engine::AssetStore::FindTemplate(locationName);
-  if (location == nullptr) throw std::runtime_error("Game data: no location template named '" + locationName + "'.");
-  data.LocationTemplate = location;
-  if (const auto sky = level.find("SkyboxMaterial"); sky != level.end() && !sky->is_null()) {
-    const std::string skyName = sky->get<std::string>();
+  const Orvane::ContentReader location = level.Field("LocationTemplate");
+  const std::string locationName = location.Text();
+  Engine::SceneObject* found = Engine::AssetStore::FindTemplate(locationName);
+  if (found == nullptr) location.Fail("names no location template: \"" + locationName + "\"");
+  data.LocationTemplate = found;
+  if (level.HasField("SkyboxMaterial") && !level.Field("SkyboxMaterial").Json().is_null()) {
+    const Orvane::ContentReader sky = level.Field("SkyboxMaterial");
+    const std::string skyName = sky.Text();
     Engine::Material* material = Engine::AssetStore::Find<Engine::Material>(skyName);
-    if (material == nullptr) throw std::runtime_error("Game data: no material named '" + skyName + "'.");
+    if (material == nullptr) sky.Fail("names no material: \"" + skyName + "\"");
     data.SkyboxMaterial = material;
   }
-  data.MainLightColor = ReadColor(level, "MainLightColor");
-  data.MainLightIntensity = level.at("MainLightIntensity").get<float>();
-  data.EnvironmentSkyColor = ReadColor(level, "EnvironmentSkyColor");
-  data.EnvironmentEquatorColor = ReadColor(level, "EnvironmentEquatorColor");
-  data.EnvironmentGroundColor = ReadColor(level, "EnvironmentGroundColor");
-  data.WithFog = level.at("WithFog").get<bool>();
-  data.FogColor = ReadColor(level, "FogColor");
-  data.CoinsGain = level.at("CoinsGain").get<std::int32_t>();
+  data.MainLightColor = level.Field("MainLightColor").Colour();
+  data.MainLightIntensity = level.Field("MainLightIntensity").Number(0, GameDataLibrary::MaxLightIntensity);
+  data.EnvironmentSkyColor = level.Field("EnvironmentSkyColor").Colour();
+  data.EnvironmentEquatorColor = level.Field("EnvironmentEquatorColor").Colour();
+  data.EnvironmentGroundColor = level.Field("EnvironmentGroundColor").Colour();
+  data.WithFog = level.Field("WithFog").Flag();
+  data.FogColor = level.Field("FogColor").Colour();
+  data.CoinsGain = level.Field("CoinsGain").WholeNumber(0);
   return data;
+}
+
+/// Each weapon of the shop exactly once: the shop shows every one, and lookups take the first entry.
+std::vector<WeaponData> ReadWeapons(const Orvane::ContentReader& list) {
+  constexpr auto& keys = Engine::EnumValues<WeaponKeys>::Values;
+  std::vector<WeaponData> weapons;
+  for (const Orvane::ContentReader& weapon : list.Items()) {
+    const Orvane::ContentReader key = weapon.Field("Key");
+    const WeaponData data{static_cast<WeaponKeys>(key.WholeNumber(0, static_cast<std::int64_t>(keys.size()) - 1)),
+                          weapon.Field("Price").WholeNumber(0)};
+    if (std::ranges::find(weapons, data.Key, &WeaponData::Key) != weapons.end()) {
+      key.Fail("repeats the weapon " + std::to_string(static_cast<std::int32_t>(data.Key)));
+    }
+    weapons.push_back(data);
+  }
+  for (const WeaponKeys key : keys) {
+    if (std::ranges::find(weapons, key, &WeaponData::Key) == weapons.end()) {
+      list.Fail("has no entry with the Key " + std::to_string(static_cast<std::int32_t>(key)) +
+                "; each weapon from 0 to " + std::to_string(keys.size() - 1) + " needs one");
+    }
+  }
+  return weapons;
 }
 
 }  // namespace
@@ -61,13 +80,10 @@ const LevelData& GameDataLibrary::LevelOrFirst(std::int32_t index) const {
 }
 
 void GameDataLibrary::ReadContent(const Engine::Json& json) {
-  std::vector<WeaponData> weapons;
-  for (const Engine::Json& weapon : json.at("Weapons")) {
-    weapons.push_back(WeaponData{static_cast<WeaponKeys>(weapon.at("Key").get<std::int32_t>()),
-                                 weapon.at("Price").get<std::int32_t>()});
-  }
+  const Orvane::ContentReader file(json, FileName);
+  std::vector<WeaponData> weapons = ReadWeapons(file.Field("Weapons"));
   std::vector<LevelData> levels;
-  for (const Engine::Json& level : json.at("Levels")) levels.push_back(ReadLevel(level));
+  for (const Orvane::ContentReader& level : file.Field("Levels").Items(1)) levels.push_back(ReadLevel(level));
   Weapons = std::move(weapons);
   Levels = std::move(levels);
 }

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/platform/video_drivers.h"
+#include "engine/platform/window_size_fit.h"
 
 namespace Engine {
 namespace {
@@ -67,6 +69,37 @@ Uint32 WindowFlags(const GlWindowOptions& options) {
   return flags;
 }
 
+/// What the window may cover before it exists: an offscreen frame a bounded number of pixels, a
+/// window on a display that display's area.
+WindowSizeLimits LimitsBeforeWindow(const GlWindowOptions& options, bool offscreen) {
+  WindowSizeLimits limits;
+  if (offscreen) {
+    limits.Pixels = MaxOffscreenPixels;
+    return limits;
+  }
+  SDL_Rect bounds{};
+  const int found = options.FullScreen ? SDL_GetDisplayBounds(0, &bounds) : SDL_GetDisplayUsableBounds(0, &bounds);
+  if (found == 0 && bounds.w > 0 && bounds.h > 0) limits.Display = Vector2Int{bounds.w, bounds.h};
+  return limits;
+}
+
+/// The longest side the current context can draw into.
+int GpuFrameSide() {
+  GLint texture = 0;
+  GLint renderbuffer = 0;
+  GLint viewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  return std::min({texture, renderbuffer, viewport[0], viewport[1]});
+}
+
+Vector2Int FittedSize(Vector2Int requested, const WindowSizeLimits& limits) {
+  const WindowSizeFit fit = FitWindowSize(requested, limits);
+  if (!fit.Reason.empty()) Log::Warning(fit.Reason);
+  return fit.Size;
+}
+
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::string* error) {
@@ -76,10 +109,15 @@ std::unique_ptr<GlWindow> GlWindow::Create(const GlWindowOptions& options, std::
     reason = "a window is already open";
   } else if (StartVideoOnce(options.ForceOffscreen, offscreen, reason)) {
     AskForCoreContext();
-    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.Size.x, options.Size.y, WindowFlags(options));
+    const Vector2Int size = FittedSize(options.Size, LimitsBeforeWindow(options, offscreen));
+    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, WindowFlags(options));
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (context && epoxy_gl_version() >= 33) {
+      // The GPU's limits are known only once its context exists.
+      const Vector2Int drawable =
+          FittedSize(size, {.Display = std::nullopt, .GpuSide = GpuFrameSide(), .Pixels = std::nullopt});
+      if (drawable != size) SDL_SetWindowSize(window, drawable.x, drawable.y);
       SDL_GL_SetSwapInterval(options.VSync ? 1 : 0);
       return std::unique_ptr<GlWindow>(new GlWindow(window, context, offscreen));
     }

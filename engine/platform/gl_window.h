@@ -30,7 +30,9 @@ struct GlWindowOptions {
 /// code whether GL calls can be made now.
 class GlWindow {
  public:
-  /// Opens the window, or returns null and fills `error` with the reason.
+  /// Opens the window, or returns null and fills `error` with the reason. A size larger than the
+  /// display's area (offscreen: than MaxOffscreenPixels) or than the GPU can draw is shrunk to fit,
+  /// keeping its shape, with one warning line naming the size used.
   static std::unique_ptr<GlWindow> Create(const GlWindowOptions& options, std::string* error = nullptr);
   /// The open window whose context is current, or null when there is none.
   static GlWindow* Current();

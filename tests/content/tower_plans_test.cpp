@@ -4,15 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "content/content_folder.h"
 #include "engine/assets/json.h"
+#include "framework/content_reader.h"
 
 namespace {
-
-using ::testing::HasSubstr;
 
 /// One valid tower; each case below breaks one thing of it.
 Engine::Json ValidTower() {
@@ -57,23 +55,26 @@ TEST(TowerPlansTest, AValidEntryReadsEveryField) {
   EXPECT_EQ(plan.Victims[0].Bay, 3);
 }
 
-TEST(TowerPlansTest, ABrokenEntryIsRefusedNamingTheTowerAndTheField) {
+TEST(TowerPlansTest, ABrokenEntryIsRefusedNamingTheFileAndTheKeyPath) {
   const struct Case {
     const char* Field;
     Engine::Json Value;
-    const char* Mentions;
+    const char* Message;
   } cases[] = {
-      {"FloorCount", nullptr, "\"FloorCount\""},
-      {"FloorCount", 1, "\"FloorCount\""},
-      {"FloorCount", 4.5, "\"FloorCount\""},
-      {"Style", "", "\"Style\""},
-      {"PlaceProbability", 1.5, "\"PlaceProbability\""},
-      {"MinTimeToActivate", 0, "\"MinTimeToActivate\""},
-      {"LastActivatedFloor", 4, "\"LastActivatedFloor\""},
-      {"WallColor", Engine::Json::array({1, 1, 1}), "\"WallColor\""},
-      {"Victims", Engine::Json::parse(R"([{"Floor": 1, "Bay": 0}])"), "floor 1"},
-      {"Victims", Engine::Json::parse(R"([{"Floor": 2, "Bay": 4}])"), "bay 4"},
-      {"Victims", Engine::Json::parse(R"([{"Floor": 2}])"), "\"Bay\""},
+      {"FloorCount", nullptr, R"(Towers[0] has no field "FloorCount")"},
+      {"FloorCount", 1, "Towers[0].FloorCount must be a whole number from 2 to 40, not 1"},
+      {"FloorCount", 4.5, "Towers[0].FloorCount must be a whole number from 2 to 40, not 4.5"},
+      {"Style", "", R"(Towers[0].Style must be a text, not "")"},
+      {"PlaceProbability", 1.5, "Towers[0].PlaceProbability must be a number from 0 to 1, not 1.5"},
+      {"MinTimeToActivate", 0, "Towers[0].MinTimeToActivate must be a number from 1 to 600, not 0"},
+      {"LastActivatedFloor", 4, "Towers[0].LastActivatedFloor must be a whole number from 0 to 3, not 4"},
+      {"WallColor", Engine::Json::array({1, 1, 1}),
+       "Towers[0].WallColor must be a colour [r, g, b, a] of four numbers from 0 to 1, not [1,1,1]"},
+      {"Victims", Engine::Json::parse(R"([{"Floor": 1, "Bay": 0}])"),
+       "Towers[0].Victims[0].Floor must be a whole number from 2 to 4, not 1"},
+      {"Victims", Engine::Json::parse(R"([{"Floor": 2, "Bay": 4}])"),
+       "Towers[0].Victims[0].Bay must be a whole number from 0 to 3, not 4"},
+      {"Victims", Engine::Json::parse(R"([{"Floor": 2}])"), R"(Towers[0].Victims[0] has no field "Bay")"},
   };
   for (const Case& test : cases) {
     Engine::Json tower = ValidTower();
@@ -85,19 +86,28 @@ TEST(TowerPlansTest, ABrokenEntryIsRefusedNamingTheTowerAndTheField) {
     try {
       Content::ReadTowerPlans(FileOf(tower));
       ADD_FAILURE() << test.Field << " = " << test.Value.dump() << " was accepted";
-    } catch (const std::invalid_argument& error) {
-      EXPECT_THAT(error.what(), HasSubstr("'Test Tower'")) << test.Field;
-      EXPECT_THAT(error.what(), HasSubstr(test.Mentions)) << error.what();
+    } catch (const Orvane::ContentError& error) {
+      EXPECT_EQ(error.what(), std::string("towers.json: ") + test.Message);
     }
   }
 }
 
 TEST(TowerPlansTest, AFileWithoutTowersOrWithANameTwiceIsRefused) {
-  EXPECT_THROW(Content::ReadTowerPlans(Engine::Json::object()), std::invalid_argument);
-  EXPECT_THROW(Content::ReadTowerPlans(Engine::Json{{"Towers", Engine::Json::array()}}), std::invalid_argument);
+  const auto messageOf = [](const Engine::Json& file) -> std::string {
+    try {
+      Content::ReadTowerPlans(file);
+    } catch (const Orvane::ContentError& error) {
+      return error.what();
+    }
+    return "accepted";
+  };
+  EXPECT_EQ(messageOf(Engine::Json::array()), "towers.json: the file must be an object of fields, not []");
+  EXPECT_EQ(messageOf(Engine::Json::object()), R"(towers.json: the file has no field "Towers")");
+  EXPECT_EQ(messageOf(Engine::Json{{"Towers", Engine::Json::array()}}),
+            "towers.json: Towers must hold at least 1 entry, not 0");
   Engine::Json twice = FileOf(ValidTower());
   twice["Towers"].push_back(ValidTower());
-  EXPECT_THROW(Content::ReadTowerPlans(twice), std::invalid_argument);
+  EXPECT_EQ(messageOf(twice), R"(towers.json: Towers[1].Name repeats the tower "Test Tower")");
 }
 
 }  // namespace

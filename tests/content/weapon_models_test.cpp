@@ -28,11 +28,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "framework/content_reader.h"
 #include "gameplay/shooting/trajectory_simulation.h"
 #include "support/runtime_fixture.h"
 
 using Content::WeaponSkinPlan;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -105,67 +105,62 @@ TEST(WeaponSkinPlanTest, TheListRunsFromTheWeakestToTheStrongestSoThatEveryPurch
   }
 }
 
-TEST(WeaponSkinPlanTest, ABrokenEntryIsRejectedWithAMessageNamingTheEntryAndTheField) {
+TEST(WeaponSkinPlanTest, ABrokenEntryIsRejectedWithAMessageNamingTheFileAndTheKeyPath) {
   using Edit = std::function<void(Engine::Json&)>;
   const struct {
     const char* Fault;
     Edit Break;
-    std::vector<std::string> Message;
+    std::string Message;
   } cases[] = {
-      {"missing field",
-       [](Engine::Json& list) { list[2].erase("Damage"); },
-       {"entry 2 (\"Deluge Cannon\")", "\"Damage\"", "missing"}},
-      {"text for a number", [](Engine::Json& list) { list[2]["Damage"] = "lots"; }, {"\"Damage\"", "whole number"}},
-      {"fraction for a whole number",
-       [](Engine::Json& list) { list[0]["SegmentCount"] = 30.5; },
-       {"entry 0 (\"Garden Hose\")", "\"SegmentCount\"", "whole number"}},
-      {"no damage", [](Engine::Json& list) { list[1]["Damage"] = 0; }, {"entry 1", "\"Damage\"", "at least 1"}},
-      {"no pause between shots",
-       [](Engine::Json& list) { list[3]["ShotSeconds"] = 0; },
-       {"\"ShotSeconds\"", "more than 0"}},
-      {"negative strength",
-       [](Engine::Json& list) { list[3]["FireStrength"] = -5; },
-       {"\"FireStrength\"", "more than 0"}},
-      {"text for a strength",
-       [](Engine::Json& list) { list[3]["FireStrength"] = "strong"; },
-       {"\"FireStrength\"", "must be a number"}},
-      {"an arc of one point",
-       [](Engine::Json& list) { list[4]["SegmentCount"] = 1; },
-       {"entry 4 (\"Pressure Lance\")", "\"SegmentCount\"", "at least 2"}},
-      {"key past the last variant", [](Engine::Json& list) { list[5]["Key"] = 6; }, {"\"Key\"", "from 0 to 5"}},
-      {"duplicate key",
-       [](Engine::Json& list) { list[3]["Key"] = 1; },
-       {"entry 3 (\"Fan Nozzle\")", "\"Key\"", "1 is already the key of entry 1"}},
-      {"missing key", [](Engine::Json& list) { list.erase(4); }, {"no entry has the key 4"}},
-      {"unknown model",
-       [](Engine::Json& list) { list[1]["Model"] = "Bazooka"; },
-       {"\"Model\"", "\"Bazooka\" is not a weapon model", "HoseReel"}},
+      {"missing field", [](Engine::Json& list) { list[2].erase("Damage"); }, R"([2] has no field "Damage")"},
+      {"text for a number", [](Engine::Json& list) { list[2]["Damage"] = "lots"; },
+       R"([2].Damage must be a whole number from 1 to 2147483647, not "lots")"},
+      {"fraction for a whole number", [](Engine::Json& list) { list[0]["SegmentCount"] = 30.5; },
+       "[0].SegmentCount must be a whole number from 2 to 1000, not 30.5"},
+      {"no damage", [](Engine::Json& list) { list[1]["Damage"] = 0; },
+       "[1].Damage must be a whole number from 1 to 2147483647, not 0"},
+      {"no pause between shots", [](Engine::Json& list) { list[3]["ShotSeconds"] = 0; },
+       "[3].ShotSeconds must be a number from 0.01 to 10, not 0"},
+      {"negative strength", [](Engine::Json& list) { list[3]["FireStrength"] = -5; },
+       "[3].FireStrength must be a number from 1 to 10000, not -5"},
+      {"text for a strength", [](Engine::Json& list) { list[3]["FireStrength"] = "strong"; },
+       R"([3].FireStrength must be a number from 1 to 10000, not "strong")"},
+      {"an arc of one point", [](Engine::Json& list) { list[4]["SegmentCount"] = 1; },
+       "[4].SegmentCount must be a whole number from 2 to 1000, not 1"},
+      {"key past the last variant", [](Engine::Json& list) { list[5]["Key"] = 6; },
+       "[5].Key must be a whole number from 0 to 5, not 6"},
+      {"duplicate key", [](Engine::Json& list) { list[3]["Key"] = 1; }, "[3].Key repeats the key of [1]"},
+      {"missing key", [](Engine::Json& list) { list.erase(4); },
+       "the file has no entry with the Key 4; each of the keys 0 to 5 needs exactly one"},
+      {"unknown model", [](Engine::Json& list) { list[1]["Model"] = "Bazooka"; },
+       R"([1].Model must be one of HoseReel, TwinGun, DelugeCannon, FanNozzle, PressureLance, MonitorTurret, )"
+       R"(not "Bazooka")"},
       {"colour of three channels",
        [](Engine::Json& list) {
          list[0]["Body"] = Engine::Json::array({1, 0, 0});
        },
-       {"\"Body\"", "colour [r, g, b, a]"}},
+       "[0].Body must be a colour [r, g, b, a] of four numbers from 0 to 1, not [1,0,0]"},
       {"colour channel past 1",
        [](Engine::Json& list) {
          list[0]["Trim"] = Engine::Json::array({2, 0, 0, 1});
        },
-       {"\"Trim\"", "from 0 to 1"}},
-      {"empty description",
-       [](Engine::Json& list) { list[5]["Description"] = ""; },
-       {"entry 5 (\"Monitor Cannon\")", "\"Description\"", "must not be empty"}},
-      {"missing name", [](Engine::Json& list) { list[0].erase("Name"); }, {"entry 0, field \"Name\": is missing"}},
-      {"entry that is no object", [](Engine::Json& list) { list[2] = 7; }, {"entry 2", "must be an object"}},
-      {"list that is no list", [](Engine::Json& list) { list = Engine::Json::object(); }, {"must be an array"}},
+       "[0].Trim must be a colour [r, g, b, a] of four numbers from 0 to 1, not [2,0,0,1]"},
+      {"empty description", [](Engine::Json& list) { list[5]["Description"] = ""; },
+       R"([5].Description must be a text, not "")"},
+      {"missing name", [](Engine::Json& list) { list[0].erase("Name"); }, R"([0] has no field "Name")"},
+      {"entry that is no object", [](Engine::Json& list) { list[2] = 7; }, "[2] must be an object of fields, not 7"},
+      {"list that is no list", [](Engine::Json& list) { list = Engine::Json::object(); },
+       "the file must be a list, not {}"},
   };
-  const Engine::Json shipped = Content::ReadContentFile("weapons.json");
+  const Engine::Json shipped = Content::ReadContentFile(Content::WeaponsFileName);
   for (const auto& broken : cases) {
     Engine::Json list = shipped;
     broken.Break(list);
     try {
       Content::ReadWeaponSkinPlans(list);
       ADD_FAILURE() << broken.Fault << ": read without complaint";
-    } catch (const std::invalid_argument& error) {
-      for (const std::string& part : broken.Message) EXPECT_THAT(error.what(), HasSubstr(part)) << broken.Fault;
+    } catch (const Orvane::ContentError& error) {
+      EXPECT_EQ(error.what(), "weapons.json: " + broken.Message) << broken.Fault;
     }
   }
 }

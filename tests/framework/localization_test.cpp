@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset_store.h"
+#include "framework/content_reader.h"
 #include "support/runtime_fixture.h"
 
 using Orvane::Localization;
@@ -220,6 +221,48 @@ TEST_F(LocalizationTest, MalformedContentThrowsNamingTheTableAndKeepsTheEntries)
       EXPECT_THAT(error.what(), ::testing::StartsWith("Localization table MenuTexts: ")) << text;
     }
     EXPECT_EQ(All().size(), 3u) << text;
+  }
+}
+
+/// A table of the key "play" in every language, with `extra` entries after it.
+std::string FullTable(const std::string& extra = "") {
+  std::string entries;
+  for (const char* language : {"EN", "ZH", "RU", "ES", "DE", "PT", "FR"})
+    entries +=
+        std::string(entries.empty() ? "" : ",") + R"({"key":"play","language":")" + language + R"(","value":"P"})";
+  return R"({"entries":[)" + entries + extra + "]}";
+}
+
+TEST_F(LocalizationTest, AShownTableNeedsEveryKeyOnceInEveryLanguageInLowerCase) {
+  using Coverage = Localization::Coverage;
+  Table->ReadContent(Engine::Json::parse(FullTable()), "texts.json", Coverage::EveryKeyInEveryLanguage);
+  ASSERT_EQ(All().size(), 7u);
+  const struct {
+    std::string Text;
+    std::string Message;
+  } refused[] = {
+      {R"({"entries":[]})", "entries must hold at least 1 entry, not 0"},
+      {R"({"entries":[{"key":"play","language":"EN","value":"Play"}]})",
+       R"(entries have no ZH text for the key "play")"},
+      {FullTable(R"(,{"key":"exit","language":"EN","value":"Exit"})"), R"(entries have no ZH text for the key "exit")"},
+      {FullTable(R"(,{"key":"play","language":"DE","value":"Los"})"),
+       R"(entries[7] repeats the key "play" in DE of entries[4])"},
+      {FullTable(R"(,{"key":"Exit","language":"EN","value":"Exit"})"),
+       R"(entries[7].key must be in lower case (lookups lower-case keys): "Exit")"},
+      {FullTable(R"(,{"key":"exit","language":"XX","value":"Exit"})"),
+       R"(entries[7].language is not one of EN, ZH, RU, ES, DE, PT, FR: "XX")"},
+      {FullTable(R"(,{"key":"exit","language":"EN","value":5})"), "entries[7].value must be a text or null, not 5"},
+      {FullTable(R"(,{"language":"EN","value":"Exit"})"), R"(entries[7] has no field "key")"},
+      {R"([])", "the file must be an object of fields, not []"},
+  };
+  for (const auto& table : refused) {
+    try {
+      Table->ReadContent(Engine::Json::parse(table.Text), "texts.json", Coverage::EveryKeyInEveryLanguage);
+      ADD_FAILURE() << "accepted " << table.Text;
+    } catch (const Orvane::ContentError& error) {
+      EXPECT_EQ(error.what(), "texts.json: " + table.Message);
+    }
+    EXPECT_EQ(All().size(), 7u) << "a refused table keeps the entries: " << table.Text;
   }
 }
 

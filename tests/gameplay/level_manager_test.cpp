@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "framework/content_reader.h"
 #include "gameplay/game_data_library.h"
 #include "gameplay/persistent_data_storage.h"
 #include "support/runtime_fixture.h"
@@ -170,23 +172,80 @@ TEST(GameDataLibraryTest, InstanceNeedsExactlyOneLibrary) {
   EXPECT_THROW(GameDataLibrary::Instance(), std::runtime_error);
 }
 
+/// A valid game data file of one level at the template "Tower", with all six weapons for sale.
+Engine::Json ValidGameData() {
+  return Engine::Json::parse(R"({"Weapons":[{"Key":0,"Price":0},{"Key":1,"Price":150},{"Key":2,"Price":300},
+    {"Key":3,"Price":600},{"Key":4,"Price":1000},{"Key":5,"Price":1600}],
+    "Levels":[{"LocationTemplate":"Tower","SkyboxMaterial":null,"MainLightColor":[1,1,1,1],"MainLightIntensity":1.5,
+    "EnvironmentSkyColor":[0,0,0,1],"EnvironmentEquatorColor":[0,0,0,1],"EnvironmentGroundColor":[0,0,0,1],
+    "WithFog":true,"FogColor":[0.5,0.5,0.5,1],"CoinsGain":120}]})");
+}
+
 TEST(GameDataLibraryTest, ReadsContentAndNamesUnknownTemplates) {
   TestSupport::LogCapture log;
   Engine::Runtime runtime;
   Engine::AssetStore::CreateTemplate("Tower");
   auto& library = Engine::AssetStore::Create<GameDataLibrary>();
-  const auto json = Engine::Json::parse(R"({"Weapons":[{"Key":2,"Price":300}],
-    "Levels":[{"LocationTemplate":"Tower","SkyboxMaterial":null,"MainLightColor":[1,1,1,1],"MainLightIntensity":1.5,
-    "EnvironmentSkyColor":[0,0,0,1],"EnvironmentEquatorColor":[0,0,0,1],"EnvironmentGroundColor":[0,0,0,1],
-    "WithFog":true,"FogColor":[0.5,0.5,0.5,1],"CoinsGain":120}]})");
+  const Engine::Json json = ValidGameData();
   library.ReadContent(json);
   ASSERT_EQ(library.Levels.size(), 1u);
   EXPECT_EQ(library.Levels[0].CoinsGain, 120);
-  EXPECT_EQ(library.Weapons[0].Key, WeaponKeys::Variant3);
+  ASSERT_EQ(library.Weapons.size(), 6u);
+  EXPECT_EQ(library.Weapons[2].Key, WeaponKeys::Variant3);
+  EXPECT_EQ(library.Weapons[2].Price, 300);
   auto broken = json;
   broken["Levels"][0]["LocationTemplate"] = "Castle";
   EXPECT_THROW(library.ReadContent(broken), std::runtime_error);
   EXPECT_EQ(library.Levels.size(), 1u) << "a failed read changes nothing";
+}
+
+TEST(GameDataLibraryTest, AFileTheGameCannotPlayIsRefusedNamingTheFileAndTheKeyPath) {
+  Engine::Runtime runtime;
+  Engine::AssetStore::CreateTemplate("Tower");
+  auto& library = Engine::AssetStore::Create<GameDataLibrary>();
+  using Edit = std::function<void(Engine::Json&)>;
+  const struct {
+    Edit Break;
+    std::string Message;
+  } cases[] = {
+      {[](Engine::Json& file) { file = Engine::Json::array(); }, "the file must be an object of fields, not []"},
+      {[](Engine::Json& file) { file.erase("Weapons"); }, R"(the file has no field "Weapons")"},
+      {[](Engine::Json& file) { file["Weapons"][2]["Price"] = "abc"; },
+       R"(Weapons[2].Price must be a whole number from 0 to 2147483647, not "abc")"},
+      {[](Engine::Json& file) { file["Weapons"][1]["Price"] = -5; },
+       "Weapons[1].Price must be a whole number from 0 to 2147483647, not -5"},
+      {[](Engine::Json& file) { file["Weapons"][0]["Key"] = 99; },
+       "Weapons[0].Key must be a whole number from 0 to 5, not 99"},
+      {[](Engine::Json& file) { file["Weapons"][3]["Key"] = 1; }, "Weapons[3].Key repeats the weapon 1"},
+      {[](Engine::Json& file) { file["Weapons"].erase(5); },
+       "Weapons has no entry with the Key 5; each weapon from 0 to 5 needs one"},
+      {[](Engine::Json& file) { file["Levels"][0]["CoinsGain"] = 2147483648; },
+       "Levels[0].CoinsGain must be a whole number from 0 to 2147483647, not 2147483648"},
+      {[](Engine::Json& file) { file["Levels"][0]["CoinsGain"] = std::numeric_limits<std::uint64_t>::max(); },
+       "Levels[0].CoinsGain must be a whole number from 0 to 2147483647, not 18446744073709551615"},
+      {[](Engine::Json& file) { file["Levels"] = Engine::Json::array(); }, "Levels must hold at least 1 entry, not 0"},
+      {[](Engine::Json& file) { file["Levels"][0].erase("WithFog"); }, R"(Levels[0] has no field "WithFog")"},
+      {[](Engine::Json& file) { file["Levels"][0]["WithFog"] = 1; }, "Levels[0].WithFog must be true or false, not 1"},
+      {[](Engine::Json& file) { file["Levels"][0]["LocationTemplate"] = "Castle"; },
+       R"(Levels[0].LocationTemplate names no location template: "Castle")"},
+      {[](Engine::Json& file) { file["Levels"][0]["SkyboxMaterial"] = "Mars Sky"; },
+       R"(Levels[0].SkyboxMaterial names no material: "Mars Sky")"},
+      {[](Engine::Json& file) {
+         file["Levels"][0]["FogColor"] = Engine::Json::array({0.5, 0.5});
+       },
+       "Levels[0].FogColor must be a colour [r, g, b, a] of four numbers from 0 to 1, not [0.5,0.5]"},
+  };
+  for (const auto& broken : cases) {
+    Engine::Json file = ValidGameData();
+    broken.Break(file);
+    try {
+      library.ReadContent(file);
+      ADD_FAILURE() << file.dump() << " was accepted";
+    } catch (const Orvane::ContentError& error) {
+      EXPECT_EQ(error.what(), "game_data.json: " + broken.Message);
+    }
+  }
+  EXPECT_TRUE(library.Levels.empty()) << "a refused file leaves the tables as they were";
 }
 
 }  // namespace
