@@ -1,6 +1,6 @@
 // "towers.json" as the game reads it: any JSON.
 //
-// Reading throws only std::invalid_argument with a message. Every tower it accepts is one the
+// Reading throws only Orvane::ContentError with a message. Every tower it accepts is one the
 // game can build: a unique name, counts and times in their ranges, colours from 0 to 1, victims
 // on floors that do not burn from the start and inside the facade.
 
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "content/tower_plans.h"
+#include "framework/content_reader.h"
 #include "support/content_input.h"
 #include "support/fuzz_require.h"
 
@@ -48,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<Content::TowerPlan> plans;
   try {
     plans = Content::ReadTowerPlans(*json);
-  } catch (const std::invalid_argument& error) {
+  } catch (const Orvane::ContentError& error) {
     Require(*error.what() != '\0', "a refused towers file says why");
     return 0;
   } catch (...) {
-    FuzzSupport::PropertyBroken("reading towers.json throws only std::invalid_argument");
+    FuzzSupport::PropertyBroken("reading towers.json throws only Orvane::ContentError");
   }
   Require(!plans.empty(), "an accepted towers file has a tower");
   std::set<std::string> names;

@@ -1,6 +1,6 @@
 // "weapons.json" as the game reads it: any JSON.
 //
-// Reading throws only std::invalid_argument with a message. An accepted list holds each weapon
+// Reading throws only Orvane::ContentError with a message. An accepted list holds each weapon
 // exactly once, each shown by a known model, with damage, shot time, strength and arc in range.
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "content/weapon_skin_plan.h"
 #include "engine/core/enum_values.h"
+#include "framework/content_reader.h"
 #include "support/content_input.h"
 #include "support/fuzz_require.h"
 
@@ -36,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<Content::WeaponSkinPlan> plans;
   try {
     plans = Content::ReadWeaponSkinPlans(*json);
-  } catch (const std::invalid_argument& error) {
+  } catch (const Orvane::ContentError& error) {
     Require(*error.what() != '\0', "a refused weapons file says why");
     return 0;
   } catch (...) {
-    FuzzSupport::PropertyBroken("reading weapons.json throws only std::invalid_argument");
+    FuzzSupport::PropertyBroken("reading weapons.json throws only Orvane::ContentError");
   }
   const auto& keys = Engine::EnumValues<WeaponKeys>::Values;
   Require(plans.size() == keys.size(), "an accepted weapons file has one entry per weapon");

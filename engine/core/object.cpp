@@ -12,9 +12,11 @@ struct Registry {
   std::map<std::uint64_t, Object*> Live;
 };
 
+// Never destroyed: objects held by other statics (the asset store's) go at the program's exit,
+// in an order nothing fixes, and each one still deregisters.
 Registry& TheRegistry() {
-  static Registry registry;
-  return registry;
+  static Registry* const registry = new Registry;
+  return *registry;
 }
 
 }  // namespace
@@ -23,9 +25,7 @@ Object::Object(std::string name) : _name(std::move(name)) { Register(); }
 
 Object::Object(const Object& other) : _name(other._name) { Register(); }
 
-Object::~Object() {
-  MarkDestroyed();
-}
+Object::~Object() { MarkDestroyed(); }
 
 void Object::Register() {
   Registry& registry = TheRegistry();
