@@ -19,7 +19,7 @@ struct WindowSizeLimits {
 };
 
 /// The most pixels an offscreen window gets: 8192 x 8192.
-inline constexpr std::int64_t MaxOffscreenPixels = std::int64_t{8192} * 8192;
+inline constexpr std::int64_t MaxOffscreenPixels = std::int64_t{4096} * 4096;
 
 /// The size a window gets for a request, and why it differs when it does.
 struct WindowSizeFit {
