@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 60
 LANG ?= EN
 SCREENSHOT_LANGUAGE := $(if $(filter command line,$(origin LANG)),$(LANG),EN)
 
-.PHONY: deps play test test-asan fuzz bench screenshots format clean
+.PHONY: deps play test test-asan fuzz soak bench screenshots format clean
 
 deps:
 	@scripts/install-deps
@@ -41,6 +41,16 @@ fuzz: deps
 		name=$$(basename "$$program" _fuzzer); \
 		fuzz/run-fuzzer "$$program" "fuzz/corpus/$$name" "build/asan/fuzz/long/$$name" $(FUZZ_SECONDS) || status=1; \
 	done; exit $$status
+
+# The long runs: 1000 kills of the save loop (debug build), then 100 levels of the pilot under the
+# sanitizers with the memory held flat (scripts/soak).
+soak: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS) --target durability_tests
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target towerblaze
+	TOWERBLAZE_CRASH_KILLS=1000 ./build/debug/tests/durability/durability_tests
+	scripts/soak
 
 bench: deps
 	@cmake --preset release >/dev/null
