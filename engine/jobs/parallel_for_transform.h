@@ -19,9 +19,12 @@ concept TransformJob = std::copy_constructible<Job> && requires(Job& job, int in
 
 /// Runs a job once for every live transform of an array, spread over worker threads.
 ///
-/// Scheduling copies each transform's state into a flat array on the main thread; the workers run
-/// `Execute` on that copy only and never touch the scene graph; `JobHandle::Complete` waits and
-/// writes the changes back on the main thread. Each index runs exactly once, in batches that each
+/// Scheduling copies each transform's state into a flat array while the main thread waits; the
+/// workers run `Execute` on that copy only and never touch the scene graph meanwhile;
+/// `JobHandle::Complete` waits and writes the changes back, again while the main thread waits. The
+/// copying and writing back are spread over the job's threads too, each transform touched by one
+/// thread (the writing back stays on the main thread when a transform appears twice or one is an
+/// ancestor of another). Each index runs exactly once, in batches that each
 /// work on their own copy of the job; a job that touches only its own index (and reads shared
 /// data) gives the same results on any number of threads. Transforms destroyed before scheduling
 /// are skipped. Schedule and complete within one frame.

@@ -1,5 +1,8 @@
 #include "engine/jobs/transform_access_array.h"
 
+#include <tbb/parallel_sort.h>
+
+#include <algorithm>
 #include <string>
 
 #include "engine/core/errors.h"
@@ -20,11 +23,31 @@ void TransformAccessArray::Add(Transform& transform) { Writable().emplace_back(&
 
 void TransformAccessArray::SetTransforms(std::span<Transform* const> transforms) {
   _transforms = std::make_shared<Entries>(transforms.begin(), transforms.end());
+  _members.reset();
 }
 
-void TransformAccessArray::Dispose() { _transforms.reset(); }
+void TransformAccessArray::Dispose() {
+  _transforms.reset();
+  _members.reset();
+}
+
+std::shared_ptr<const Detail::TransformMembers> TransformAccessArray::Members() const {
+  if (_members != nullptr) return _members;
+  auto members = std::make_shared<Detail::TransformMembers>();
+  if (_transforms != nullptr) {
+    members->Sorted.reserve(_transforms->size());
+    for (const Ref<Transform>& entry : *_transforms) {
+      if (const Transform* transform = entry.Get()) members->Sorted.push_back(transform);
+    }
+  }
+  tbb::parallel_sort(members->Sorted.begin(), members->Sorted.end());
+  members->HasDuplicates = std::adjacent_find(members->Sorted.begin(), members->Sorted.end()) != members->Sorted.end();
+  _members = members;
+  return _members;
+}
 
 TransformAccessArray::Entries& TransformAccessArray::Writable() {
+  _members.reset();
   if (_transforms == nullptr) {
     _transforms = std::make_shared<Entries>();
   } else if (_transforms.use_count() > 1) {

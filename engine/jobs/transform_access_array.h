@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/jobs/transform_members.h"
 #include "engine/scene/transform.h"
 
 namespace Engine {
@@ -39,10 +40,13 @@ class TransformAccessArray {
 
   /// The entries as they are now, shared with a job until it completes (no per-transform copy).
   std::shared_ptr<const Entries> Snapshot() const { return _transforms; }
-  /// The entries to change: a private copy while a job still shares them.
+  /// The live entries as a set, built on the first call after a change (main thread only).
+  std::shared_ptr<const Detail::TransformMembers> Members() const;
+  /// The entries to change: a private copy while a job still shares them. Forgets the members.
   Entries& Writable();
 
   std::shared_ptr<Entries> _transforms;
+  mutable std::shared_ptr<const Detail::TransformMembers> _members;
 };
 
 }  // namespace Engine
