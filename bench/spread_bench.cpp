@@ -26,6 +26,7 @@
 #include "gameplay/building.h"
 #include "gameplay/building_floor.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/nearest_point_index.h"
 #include "gameplay/placeable.h"
 #include "tests/support/gameplay/straightforward_spread.h"
 
@@ -129,6 +130,27 @@ void Indexed(benchmark::State& state, int points) {
   state.counters["points"] = points;
 }
 
+/// The index alone on the same points, their world positions read beforehand: how the search
+/// itself grows, apart from reading the scene and lighting.
+void IndexAlone(benchmark::State& state, int points) {
+  TheGame::Building& building = BuildingOf(points).Building();
+  std::vector<Engine::Vector3> sources;
+  std::vector<Engine::Vector3> candidates;
+  for (const Engine::Ref<TheGame::BuildingFloor>& floor : building.Floors) {
+    for (const TheGame::PlaceablePointPair& pair : floor->PlacedObjects()) {
+      (pair.PlacedObject->IsActive() ? sources : candidates).push_back(pair.PlacePoint->Position());
+    }
+  }
+  std::vector<std::size_t> nearest;
+  for (auto _ : state) {
+    const TheGame::NearestPointIndex index(candidates);
+    nearest.clear();
+    for (const Engine::Vector3& origin : sources) index.AppendNearest(origin, 1, nearest);
+    benchmark::DoNotOptimize(nearest.data());
+  }
+  state.counters["points"] = points;
+}
+
 /// Size-major order, so that each building is built once.
 void RegisterAll() {
   for (const int points : Sizes) {
@@ -136,6 +158,10 @@ void RegisterAll() {
     straightforward->Arg(points)->Unit(benchmark::kMillisecond)->UseRealTime();
     if (points >= 50'000) straightforward->Iterations(1);
     benchmark::RegisterBenchmark("Spread/Indexed", Indexed, points)
+        ->Arg(points)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Spread/IndexAlone", IndexAlone, points)
         ->Arg(points)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

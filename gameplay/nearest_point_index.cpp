@@ -30,12 +30,14 @@ NearestPointIndex::NearestPointIndex(std::span<const Engine::Vector3> points) {
 void NearestPointIndex::Build(std::uint32_t begin, std::uint32_t end) {
   Engine::Vector3 min = _entries[begin].Position;
   Engine::Vector3 max = min;
+  std::size_t lowestIndex = _entries[begin].Index;
   for (std::uint32_t i = begin + 1; i < end; ++i) {
     min = glm::min(min, _entries[i].Position);
     max = glm::max(max, _entries[i].Position);
+    lowestIndex = std::min(lowestIndex, _entries[i].Index);
   }
   const std::size_t node = _nodes.size();
-  _nodes.push_back(Node{min, max, begin, end, 0});
+  _nodes.push_back(Node{min, max, lowestIndex, begin, end, 0});
   if (end - begin <= LeafSize) return;
 
   const int axis = LongestAxis(min, max);
@@ -71,8 +73,8 @@ void NearestPointIndex::Visit(std::uint32_t index, Search& search) const {
     std::swap(nearer, farther);
     std::swap(nearerBound, fartherBound);
   }
-  if (MayImprove(nearerBound, search)) Visit(nearer, search);
-  if (MayImprove(fartherBound, search)) Visit(farther, search);
+  if (MayImprove(_nodes[nearer], nearerBound, search)) Visit(nearer, search);
+  if (MayImprove(_nodes[farther], fartherBound, search)) Visit(farther, search);
 }
 
 void NearestPointIndex::Offer(const Entry& entry, Search& search) {
@@ -99,8 +101,11 @@ float NearestPointIndex::LowerBound(const Node& node, Engine::Vector3 origin) {
   return glm::dot(gap, gap);
 }
 
-bool NearestPointIndex::MayImprove(float lowerBound, const Search& search) {
-  return search.Best.size() < search.Count || !(search.Best.front().SquaredDistance < lowerBound);
+bool NearestPointIndex::MayImprove(const Node& node, float lowerBound, const Search& search) {
+  if (search.Best.size() < search.Count) return true;
+  const Found& toBeat = search.Best.front();
+  return lowerBound < toBeat.SquaredDistance ||
+         (lowerBound == toBeat.SquaredDistance && node.LowestIndex < toBeat.Index);
 }
 
 }  // namespace TheGame

@@ -27,11 +27,13 @@ class NearestPointIndex {
     Engine::Vector3 Position;
     std::size_t Index;
   };
-  /// The entries [Begin, End) and their bounding box. An inner node's first child follows it in
-  /// the node list and its second child is at `SecondChild`; a leaf has `SecondChild` 0.
+  /// The entries [Begin, End), their bounding box and their lowest index. An inner node's first
+  /// child follows it in the node list and its second child is at `SecondChild`; a leaf has
+  /// `SecondChild` 0.
   struct Node {
     Engine::Vector3 Min;
     Engine::Vector3 Max;
+    std::size_t LowestIndex;
     std::uint32_t Begin;
     std::uint32_t End;
     std::uint32_t SecondChild;
@@ -58,8 +60,9 @@ class NearestPointIndex {
   /// No point of the node is nearer to `origin` than this, in the same float arithmetic: each
   /// rounded coordinate difference is at least the rounded gap to the box, and rounding keeps order.
   static float LowerBound(const Node& node, Engine::Vector3 origin);
-  /// Whether a node this far may still hold a point for the list: equal distances may win by index.
-  static bool MayImprove(float lowerBound, const Search& search);
+  /// Whether a node this far may still hold a point for the list: at the distance to beat, only a
+  /// lower index wins.
+  static bool MayImprove(const Node& node, float lowerBound, const Search& search);
 
   std::vector<Entry> _entries;
   std::vector<Node> _nodes;
