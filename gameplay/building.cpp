@@ -9,16 +9,12 @@
 #include "engine/math/vector.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/exceptions.h"
+#include "gameplay/nearest_point_index.h"
 
 namespace TheGame {
 namespace {
 
 bool IsPlaced(const PlaceablePointPair& pair) { return pair.PlacedObject && pair.PlacePoint; }
-
-float SquaredDistance(Engine::Vector3 a, Engine::Vector3 b) {
-  const Engine::Vector3 offset = a - b;
-  return glm::dot(offset, offset);
-}
 
 }  // namespace
 
@@ -119,38 +115,37 @@ void Building::ActivateNextFloor() {
   UpdateDurations();
 }
 
-void Building::ActivateNearestPoints() {
-  std::vector<PlaceablePointPair> sources;
-  std::vector<PlaceablePointPair> candidates;
+std::vector<PlaceablePointPair> Building::NearestPointsToLight() const {
+  // World positions are read once per point and call: a point's place in the hierarchy makes each
+  // read cost a walk up its parents.
+  std::vector<Engine::Vector3> sourcePositions;
+  std::vector<const PlaceablePointPair*> candidates;
+  std::vector<Engine::Vector3> candidatePositions;
   for (const PlaceablePointPair& pair : _allPlacedObjects) {
     if (!IsPlaced(pair)) continue;
     if (pair.PlacedObject->IsActive()) {
-      sources.push_back(pair);
+      sourcePositions.push_back(pair.PlacePoint->Position());
     } else if (AllowReactivation || pair.PlacedObject->DeactivationsCount() == 0) {
-      candidates.push_back(pair);
+      candidates.push_back(&pair);
+      candidatePositions.push_back(pair.PlacePoint->Position());
     }
   }
-  const std::size_t perSource = ActivateNearestPointCount > 0
-                                    ? std::min(static_cast<std::size_t>(ActivateNearestPointCount), candidates.size())
-                                    : 0;
-
-  struct Candidate {
-    float SquaredDistance;
-    const PlaceablePointPair* Pair;
-  };
   std::vector<PlaceablePointPair> toLight;
-  for (const PlaceablePointPair& source : sources) {
-    const Engine::Vector3 origin = source.PlacePoint->Position();
-    std::vector<Candidate> ordered;
-    ordered.reserve(candidates.size());
-    for (const PlaceablePointPair& candidate : candidates) {
-      ordered.push_back(Candidate{SquaredDistance(candidate.PlacePoint->Position(), origin), &candidate});
-    }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.SquaredDistance < b.SquaredDistance; });
-    for (std::size_t i = 0; i < perSource; ++i) toLight.push_back(*ordered[i].Pair);
-  }
+  if (ActivateNearestPointCount <= 0 || sourcePositions.empty() || candidates.empty()) return toLight;
 
+  const auto perSource = static_cast<std::size_t>(ActivateNearestPointCount);
+  const NearestPointIndex index(candidatePositions);
+  std::vector<std::size_t> nearest;
+  for (const Engine::Vector3& origin : sourcePositions) {
+    nearest.clear();
+    index.AppendNearest(origin, perSource, nearest);
+    for (const std::size_t candidate : nearest) toLight.push_back(*candidates[candidate]);
+  }
+  return toLight;
+}
+
+void Building::ActivateNearestPoints() {
+  const std::vector<PlaceablePointPair> toLight = NearestPointsToLight();
   if (toLight.empty()) {
     OnNearestPointsNotFound.Invoke();
     UpdateDurations();

@@ -109,6 +109,8 @@ class Building : public Orvane::Singleton<Building> {
   /// The floor at `index`, or null when the index is outside the list or the floor is missing.
   BuildingFloor* FloorAt(std::int32_t index) const;
   int ActivePointCount() const;
+  /// What a spread lights, in order: each burning point's nearest candidates, nearest first.
+  std::vector<PlaceablePointPair> NearestPointsToLight() const;
   void RaiseLastActivatedFloor();
   /// Both timers' durations from the number of burning points.
   void UpdateDurations();
