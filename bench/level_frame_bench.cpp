@@ -1,7 +1,8 @@
 // One headless frame of a level at its busiest: the game scene with a tower of 6 floors x 20 fire
 // spots, every one burning, the jet spraying, 30 victims at the windows and the HUD. Measured
 // twice: with the victims animated, then once every victim has fallen as a ragdoll. Nothing is
-// drawn (the null render backend), so the figure is the simulation's cost per frame.
+// drawn (the null render backend), so the figure is the simulation's cost per frame; the wet-paint
+// canvas the jet paints is blitted by the CPU texel code here, as it is whenever no GL context exists.
 //
 // The frame's walks of components, the physics syncs and the particles are also measured beside
 // their straightforward versions: "ComponentWalk" (flat per-hook lists against a walk of a
@@ -45,7 +46,10 @@ constexpr int PointsPerFloor = 20;
 constexpr int VictimsPerFloor = 6;
 
 Content::TowerPlan BenchTowerPlan() {
-  Content::TowerPlan plan{.Name = "Bench Tower", .FloorCount = Floors, .PointsPerFloor = PointsPerFloor};
+  Content::TowerPlan plan;
+  plan.Name = "Bench Tower";
+  plan.FloorCount = Floors;
+  plan.PointsPerFloor = PointsPerFloor;
   plan.Width = 40.0f;
   plan.PlaceProbability = 1;
   plan.LastActivatedFloor = 0;
