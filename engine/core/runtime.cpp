@@ -25,9 +25,9 @@ Runtime* CurrentRuntime = nullptr;
 /// for their `onStart` in the next frame.
 template <class Hook>
 void ForEachStartedLive(Hook hook) {
-  for (Component* component : ComponentRegistry::Snapshot()) {
-    if (component->IsActiveAndEnabled() && ComponentHooks::IsStarted(*component)) hook(*component);
-  }
+  ComponentRegistry::ForEach([&hook](Component& component) {
+    if (component.IsActiveAndEnabled() && ComponentHooks::IsStarted(component)) hook(component);
+  });
 }
 
 }  // namespace
@@ -89,9 +89,9 @@ void Runtime::Tick(float seconds) {
 
   for (RuntimeSystem* system : SystemsSnapshot()) system->BeginFrame();
 
-  for (Component* component : ComponentRegistry::Snapshot()) {
-    if (component->IsActiveAndEnabled() && !ComponentHooks::IsStarted(*component)) ComponentHooks::Start(*component);
-  }
+  ComponentRegistry::ForEach([](Component& component) {
+    if (component.IsActiveAndEnabled() && !ComponentHooks::IsStarted(component)) ComponentHooks::Start(component);
+  });
 
   while (Time::BeginFixedStep()) {
     ForEachStartedLive([](Component& c) { ComponentHooks::FixedStep(c); });
@@ -125,9 +125,9 @@ std::vector<RuntimeSystem*> Runtime::SystemsSnapshot() const {
 void Runtime::RemoveSystem(RuntimeSystem& system) { std::erase(_systems, &system); }
 
 void Runtime::SetApplicationPaused(bool paused) {
-  for (Component* component : ComponentRegistry::Snapshot()) {
-    if (component->IsActiveAndEnabled()) ComponentHooks::ApplicationPause(*component, paused);
-  }
+  ComponentRegistry::ForEach([paused](Component& component) {
+    if (component.IsActiveAndEnabled()) ComponentHooks::ApplicationPause(component, paused);
+  });
 }
 
 }  // namespace Engine

@@ -139,7 +139,10 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::FollowTransform() {
-  const Matrix4 placement = GetTransform().LocalToWorldMatrix();
+  const Transform& transform = GetTransform();
+  // The same local values all the way up give the same placement: nothing moved, nothing to carry.
+  if (_placementKnown && _placementSeen.Matches(transform)) return;
+  const Matrix4 placement = transform.LocalToWorldMatrix();
   // A placement scaled to nothing cannot be undone: its particles stay where they are.
   if (_main.SimulationSpace == ParticleSimulationSpace::Local && _placementKnown && placement != _lastPlacement &&
       glm::determinant(_lastPlacement) != 0.0f) {
@@ -151,6 +154,7 @@ void ParticleSystem::FollowTransform() {
     }
   }
   _lastPlacement = placement;
+  _placementSeen.Capture(transform);
   _placementKnown = true;
 }
 

@@ -43,6 +43,8 @@ class Collider : public Component {
   /// Counts changes of the collider's own settings, so that the physics world can tell cheaply
   /// whether to look at the volume again. Every setter of a collider type calls `SettingsChanged`.
   std::uint64_t SettingsRevision() const { return _settingsRevision; }
+  /// Counts changes of the settings of every collider, so that the world can tell that none changed.
+  static std::uint64_t AnySettingsRevision() { return _anySettingsRevision; }
 
  protected:
   Collider() = default;
@@ -53,12 +55,16 @@ class Collider : public Component {
 
   /// The world position of the centre and the world rotation, shared by every shape.
   ColliderGeometry PlacedGeometry(ColliderShape shape) const;
-  void SettingsChanged() { ++_settingsRevision; }
+  void SettingsChanged() {
+    ++_settingsRevision;
+    ++_anySettingsRevision;
+  }
 
  private:
   bool _isTrigger = false;
   Vector3 _center{0, 0, 0};
   std::uint64_t _settingsRevision = 0;
+  static inline std::uint64_t _anySettingsRevision = 0;
 };
 
 }  // namespace Engine

@@ -10,7 +10,6 @@
 #include "engine/physics/internal/bullet_math.h"
 #include "engine/physics/internal/shape_factory.h"
 #include "engine/physics/physics_world.h"
-#include "engine/scene/transform.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -89,6 +88,7 @@ void WorldState::AddCollider(Collider& collider) {
   entry->Sequence = _nextSequence++;
   _colliderIndex.emplace(&collider, entry.get());
   _colliders.push_back(std::move(entry));
+  ++_membershipVersion;
 }
 
 void WorldState::RemoveCollider(Collider& collider) {
@@ -98,6 +98,7 @@ void WorldState::RemoveCollider(Collider& collider) {
   Detach(*entry);
   _colliderIndex.erase(found);
   std::erase_if(_colliders, [entry](const auto& owned) { return owned.get() == entry; });
+  ++_membershipVersion;
 }
 
 void WorldState::AddBody(RigidBody& body) {
@@ -119,6 +120,7 @@ void WorldState::AddBody(RigidBody& body) {
   ApplyMass(*entry);
   AddToWorld(*entry);
   ++_bodiesVersion;
+  ++_membershipVersion;
   _bodyIndex.emplace(&body, entry.get());
   _bodies.push_back(std::move(entry));
 }
@@ -137,6 +139,7 @@ void WorldState::RemoveBody(RigidBody& body) {
   }
   _world->removeRigidBody(entry->Body.get());
   ++_bodiesVersion;
+  ++_membershipVersion;
   _bodyIndex.erase(found);
   std::erase_if(_bodies, [entry](const auto& owned) { return owned.get() == entry; });
 }
@@ -147,6 +150,7 @@ void WorldState::AddJoint(CharacterJoint& joint) {
   auto entry = std::make_unique<JointEntry>();
   entry->Owner = &joint;
   _joints.push_back(std::move(entry));
+  ++_membershipVersion;
 }
 
 void WorldState::RemoveJoint(CharacterJoint& joint) {
@@ -154,6 +158,7 @@ void WorldState::RemoveJoint(CharacterJoint& joint) {
     if (entry->Owner == &joint) DropConstraint(*entry);
   }
   std::erase_if(_joints, [&joint](const auto& entry) { return entry->Owner == &joint; });
+  ++_membershipVersion;
 }
 
 BodyEntry* WorldState::FindBody(const RigidBody& body) const {
@@ -177,13 +182,22 @@ std::vector<ColliderEntry*> WorldState::CollidersOf(const btCollisionObject& obj
 
 // Sync -----------------------------------------------------------------------------------------
 
+WorldState::SyncStamp WorldState::CurrentStamp() const {
+  return SyncStamp{.TransformChanges = Transform::ChangeCount(),
+                   .ColliderSettings = Collider::AnySettingsRevision(),
+                   .JointSettings = CharacterJoint::AnySettingsRevision(),
+                   .Membership = _membershipVersion};
+}
+
 void WorldState::Sync() {
+  if (CurrentStamp() == _syncedStamp) return;
   _transformsUnchanged = _syncedTransformChanges == Transform::ChangeCount();
   for (auto& entry : _colliders) SyncCollider(*entry);
   for (auto& body : _bodies) SyncBody(*body);
   for (auto& joint : _joints) SyncJoint(*joint);
   // Syncing may itself move transforms (none today); count from what is now in place.
   _syncedTransformChanges = Transform::ChangeCount();
+  _syncedStamp = CurrentStamp();
 }
 
 void WorldState::SyncCollider(ColliderEntry& entry) {
@@ -336,6 +350,7 @@ void WorldState::RefreshBody(BodyEntry& body) {
   ApplyMass(body);
   AddToWorld(body);
   body.Body->activate(true);
+  ++_membershipVersion;
 }
 
 void WorldState::ApplyMass(BodyEntry& body) {

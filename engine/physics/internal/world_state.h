@@ -6,8 +6,9 @@
 // A collider's shape sits in one of two places: in the compound shape of the body it belongs to
 // (a non-trigger collider with a rigid body on its object or a parent), or in a static collision
 // object of its own (static colliders and every trigger, so that triggers never push). Sync()
-// brings every entry in line with its component before each query and step; changes of shape,
-// trigger flag or owning body move an entry between the two places.
+// brings every entry in line with its component before each query and step, and returns at once
+// when nothing it reads can have changed since the last time; changes of shape, trigger flag or
+// owning body move an entry between the two places.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -118,7 +119,8 @@ class WorldState {
   /// Re-applies a body's mass and kinematic flag.
   void RefreshBody(BodyEntry& body);
 
-  /// Brings every entry in line with its component and transform.
+  /// Brings every entry in line with its component and transform; nothing to do (and next to no
+  /// cost) while no transform, collider or joint setting and no membership changed.
   void Sync();
   /// Syncs, simulates one step of exactly `seconds` and writes the dynamic bodies back.
   void Step(float seconds);
@@ -175,6 +177,18 @@ class WorldState {
   /// per-entry transform checks are skipped.
   std::uint64_t _syncedTransformChanges = ~std::uint64_t{0};
   bool _transformsUnchanged = false;
+  /// Counts colliders, bodies and joints joining, leaving and being refreshed.
+  std::uint64_t _membershipVersion = 0;
+  /// What the last sync saw of everything it reads; while all of it holds, the world is in line.
+  struct SyncStamp {
+    std::uint64_t TransformChanges = ~std::uint64_t{0};
+    std::uint64_t ColliderSettings = 0;
+    std::uint64_t JointSettings = 0;
+    std::uint64_t Membership = ~std::uint64_t{0};
+    bool operator==(const SyncStamp&) const = default;
+  };
+  SyncStamp CurrentStamp() const;
+  SyncStamp _syncedStamp;
 };
 
 }  // namespace Engine::PhysicsInternal

@@ -92,6 +92,16 @@ TEST_F(CharacterJointTest, SwingLimitsBoundHowFarTheLimbSwingsAway) {
   EXPECT_GT(looseSwing, 40.0f);
 }
 
+TEST_F(CharacterJointTest, ALimitChangedAfterTheJointWasMadeRemakesIt) {
+  RigidBody& limb = HangingLimb(10);
+  Steps(1);
+  auto& joint = *limb.GetComponent<CharacterJoint>();
+  joint.SetSwing1Limit(90);
+  joint.SetSwing2Limit(90);
+  limb.AddForce({0, 0, 6}, ForceMode::VelocityChange);
+  EXPECT_GT(LargestSwing(limb, 50), 40.0f);
+}
+
 TEST_F(CharacterJointTest, TheJointLetsGoWhileTheConnectedBodyIsOutOfTheWorld) {
   RigidBody& anchor = CubeBody({0, 10, 0}, "Anchor");
   anchor.SetIsKinematic(true);
