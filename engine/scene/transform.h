@@ -23,9 +23,10 @@ enum class Space { World, Self };
 /// unchanged transform costs no walk up the hierarchy.
 ///
 /// Threads: any number of threads may read transforms at once (distinct or the same ones) while no
-/// thread changes a transform. Distinct transforms may be changed from distinct threads at once
-/// while nothing reads them and no hierarchy changes. Parenting, sibling order and everything else
-/// stay on the main thread.
+/// thread changes a transform. The local values of distinct transforms may be set from distinct
+/// threads at once (SetLocalPosition, SetLocalRotation, SetLocalScale) while nothing reads a
+/// transform and no hierarchy changes; the world setters read the parent, so they are not among
+/// them. Parenting, sibling order and everything else stay on one thread at a time.
 class Transform final : public Component {
  public:
   Transform() = default;
