@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-SceneObject& Instantiation::Copy(const SceneObject& source) { return CopyPlaced(source, nullptr, false, nullptr, nullptr, nullptr); }
+SceneObject& Instantiation::Copy(const SceneObject& source) {
+  return CopyPlaced(source, nullptr, false, nullptr, nullptr, nullptr);
+}
 
 SceneObject& Instantiation::Copy(const SceneObject& source, Transform* parent, bool worldPositionStays) {
   return CopyPlaced(source, parent, worldPositionStays, nullptr, nullptr, nullptr);
@@ -76,7 +78,7 @@ std::unique_ptr<SceneObject> Instantiation::CloneTree(const SceneObject& source,
   }
   for (const auto& child : source._children) {
     std::unique_ptr<SceneObject> childCopy = CloneTree(*child, context);
-    childCopy->_parent = copy.get();
+    childCopy->LinkParent(copy.get());
     copy->_children.push_back(std::move(childCopy));
   }
   return copy;

@@ -10,9 +10,7 @@ namespace Engine {
 
 Scene::Scene(std::string name, bool isTemplateStore) : _name(std::move(name)), _isTemplateStore(isTemplateStore) {}
 
-Scene::~Scene() {
-  DestroyAll();
-}
+Scene::~Scene() { DestroyAll(); }
 
 SceneObject& Scene::CreateObject(std::string name) {
   auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
@@ -62,7 +60,7 @@ void Scene::DestroyAll() {
 }
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
-  root->_parent = nullptr;
+  root->LinkParent(nullptr);
   root->SetSceneRecursive(this);
   _roots.push_back(std::move(root));
 }

@@ -97,12 +97,18 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
                             [&](const std::unique_ptr<SceneObject>& o) { return o.get() == this; });
   auto detached = std::move(*found);
   siblings.erase(std::next(found).base());
-  _parent = nullptr;
+  LinkParent(nullptr);
   return detached;
 }
 
+void SceneObject::LinkParent(SceneObject* parent) {
+  if (_parent == parent) return;
+  _parent = parent;
+  GetTransform().InvalidateWorld();
+}
+
 void SceneObject::AttachAsChild(std::unique_ptr<SceneObject> child) {
-  child->_parent = this;
+  child->LinkParent(this);
   child->SetSceneRecursive(_scene);
   _children.push_back(std::move(child));
 }

@@ -80,6 +80,8 @@ class SceneObject final : public Object {
   void AttachComponent(std::unique_ptr<Component> component);
   std::unique_ptr<Component> DetachComponent(Component& component);
   std::unique_ptr<SceneObject> DetachFromOwner();
+  /// Every change of the parent goes through here, so the transform's world values follow it.
+  void LinkParent(SceneObject* parent);
   void AttachAsChild(std::unique_ptr<SceneObject> child);
   void SetSceneRecursive(Scene* scene);
   void CollectSubtree(std::vector<SceneObject*>& objects);

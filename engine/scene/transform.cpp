@@ -1,8 +1,8 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <thread>
 
 #include "engine/core/errors.h"
 #include "engine/scene/scene.h"
@@ -10,23 +10,51 @@
 
 namespace Engine {
 
+Transform::Transform(const Transform& other)
+    : Component(other),
+      _localPosition(other._localPosition),
+      _localRotation(other._localRotation),
+      _localScale(other._localScale) {}
+
+bool Transform::ClaimRefresh(std::atomic<CacheState>& state) {
+  CacheState expected = CacheState::Stale;
+  if (state.compare_exchange_strong(expected, CacheState::Computing, std::memory_order_acquire)) return true;
+  // Another thread is working it out from the same values: a short wait.
+  while (state.load(std::memory_order_acquire) != CacheState::Fresh) std::this_thread::yield();
+  return false;
+}
+
+const Transform::WorldPlacement& Transform::RefreshWorld() const {
+  if (ClaimRefresh(_worldState)) {
+    _world = ComputeWorld();
+    _worldState.store(CacheState::Fresh, std::memory_order_release);
+  }
+  return _world;
+}
+
+Transform::WorldPlacement Transform::ComputeWorld() const {
+  const Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                        glm::scale(Matrix4(1.0f), _localScale);
+  const Transform* parent = Parent();
+  if (parent == nullptr) return WorldPlacement{local, _localPosition, _localRotation, _localScale};
+  const WorldPlacement& above = parent->World();
+  return WorldPlacement{above.LocalToWorld * local, Vector3(above.LocalToWorld * Vector4(_localPosition, 1.0f)),
+                        above.Rotation * _localRotation, above.LossyScale * _localScale};
+}
+
+void Transform::InvalidateWorld() {
+  if (_worldState.exchange(CacheState::Stale, std::memory_order_relaxed) == CacheState::Stale) return;
+  _inverseState.store(CacheState::Stale, std::memory_order_relaxed);
+  for (const auto& child : GetSceneObject().Children()) child->GetTransform().InvalidateWorld();
+}
+
 Vector3 Transform::LocalEulerAngles() const { return ToEuler(_localRotation); }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
 
-Vector3 Transform::Position() const {
-  const Transform* parent = Parent();
-  return parent == nullptr ? _localPosition : parent->TransformPoint(_localPosition);
-}
-
 void Transform::SetPosition(Vector3 position) {
   const Transform* parent = Parent();
   SetLocalPosition(parent == nullptr ? position : parent->InverseTransformPoint(position));
-}
-
-Quaternion Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent == nullptr ? _localRotation : parent->Rotation() * _localRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -43,27 +71,19 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
   SetRotation(rotation);
 }
 
-Vector3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent == nullptr ? _localScale : parent->LossyScale() * _localScale;
-}
-
 Vector3 Transform::Right() const { return Rotation() * Vector3(1, 0, 0); }
 Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
 Vector3 Transform::Forward() const { return Rotation() * Vector3(0, 0, 1); }
 
-Matrix4 Transform::LocalToWorldMatrix() const {
-  Matrix4 local = glm::translate(Matrix4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                  glm::scale(Matrix4(1.0f), _localScale);
-  const Transform* parent = Parent();
-  return parent == nullptr ? local : parent->LocalToWorldMatrix() * local;
+Matrix4 Transform::WorldToLocalMatrix() const {
+  if (_inverseState.load(std::memory_order_acquire) != CacheState::Fresh && ClaimRefresh(_inverseState)) {
+    _worldToLocal = glm::inverse(LocalToWorldMatrix());
+    _inverseState.store(CacheState::Fresh, std::memory_order_release);
+  }
+  return _worldToLocal;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
-
-Vector3 Transform::TransformPoint(Vector3 point) const {
-  return Vector3(LocalToWorldMatrix() * Vector4(point, 1.0f));
-}
+Vector3 Transform::TransformPoint(Vector3 point) const { return Vector3(LocalToWorldMatrix() * Vector4(point, 1.0f)); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
   return Vector3(WorldToLocalMatrix() * Vector4(point, 1.0f));
@@ -71,9 +91,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
 
 Vector3 Transform::TransformDirection(Vector3 direction) const { return Rotation() * direction; }
 
-Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
-  return glm::inverse(Rotation()) * direction;
-}
+Vector3 Transform::InverseTransformDirection(Vector3 direction) const { return glm::inverse(Rotation()) * direction; }
 
 Vector3 Transform::TransformVector(Vector3 vector) const {
   return Vector3(LocalToWorldMatrix() * Vector4(vector, 0.0f));
