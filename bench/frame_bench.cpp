@@ -2,7 +2,11 @@
 // spots, every one burning with its flames playing, the game's lighting and post-processing, a
 // camera facing the facade and the HUD over it. The simulation (everything a frame does but draw)
 // and the rendering (every camera, post-processing and the UI, up to the GPU finishing) are
-// measured apart. "particles" is the number of live flame particles drawn.
+// measured apart. "particles" is the number of live flame particles drawn. The rendering is timed
+// twice in the same run: through the GL render system, and the same frame with the scene drawn the
+// way it was before batching (the reference pass the render tests compare pictures with).
+// "draw_calls" counts a whole frame's draw calls; the CPU column is the calling thread's own CPU
+// time (CLOCK_THREAD_CPUTIME_ID), the rest of the wall time is the driver's threads and waiting.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -12,9 +16,9 @@
 
 #include "content/fire_spot_template.h"
 #include "content/game_registration.h"
-#include "content/hud.h"
 #include "content/post_processing_look.h"
 #include "content/tower_template.h"
+#include "content/ui/hud_screen.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/object_search.h"
 #include "engine/core/log.h"
@@ -26,8 +30,12 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_render_settings.h"
+#include "engine/render/gl/gl_draw_calls.h"
+#include "engine/render/gl/gl_post_processing.h"
 #include "engine/render/gl/gl_render_system.h"
+#include "engine/render/gl/gl_ui_pass.h"
 #include "engine/render/light.h"
+#include "engine/render/post_processing_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
@@ -36,6 +44,7 @@
 #include "engine/scene/transform.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/placeable.h"
+#include "tests/engine/render/gl/reference_scene_pass.h"
 
 namespace {
 
@@ -81,13 +90,16 @@ class Stage {
 
  private:
   static void BuildScene(Engine::Scene& scene) {
-    scene.CreateObject("Gameplay").AddComponent<TheGame::GameplayManager>();
+    auto& gameplay = scene.CreateObject("Gameplay").AddComponent<TheGame::GameplayManager>();
     Engine::SceneObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetLocalRotation(Engine::Euler({50, -30, 0}));
     Engine::RenderSettings::SetSun(&sun.AddComponent<Engine::Light>());
     Engine::RenderSettings::SetSkyMaterial(Engine::AssetStore::Find<Engine::Material>("Dusk Sky"));
 
-    Content::TowerPlan plan{.Name = "Bench Tower", .FloorCount = 10, .PointsPerFloor = 10};
+    Content::TowerPlan plan;
+    plan.Name = "Bench Tower";
+    plan.FloorCount = 10;
+    plan.PointsPerFloor = 10;
     plan.PlaceProbability = 1;
     plan.LastActivatedFloor = plan.FloorCount - 1;
     Engine::Instantiate(
@@ -99,7 +111,7 @@ class Stage {
     cameraObject.AddComponent<Engine::Camera>();
     cameraObject.AddComponent<Engine::CameraRenderSettings>();
     Content::ApplyPostProcessingLook();
-    Content::AddHud(scene);
+    Content::AddHudScreen(scene, gameplay);
   }
 
   std::filesystem::path _dataFolder = std::filesystem::temp_directory_path() / "towerblaze-frame-bench";
@@ -121,6 +133,32 @@ void BM_FrameSimulation(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSimulation)->Unit(benchmark::kMillisecond);
 
+/// The frame the render system draws for the bench's one post-processed camera, with the scene
+/// drawn by the reference pass.
+class ReferenceFrame {
+ public:
+  void Render() {
+    Engine::GlDrawCalls::ResetCount();
+    Engine::Camera& camera = *Engine::Camera::Main();
+    Engine::GlFramebuffer& target = _post.SceneTarget(ScreenSize);
+    target.Bind();
+    glViewport(0, 0, ScreenSize.x, ScreenSize.y);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _scene.Draw(camera);
+    _post.Resolve(Engine::PostProcessingSettings::Profile(), 0, {0, 0}, ScreenSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _ui.Draw(ScreenSize);
+  }
+
+ private:
+  TestSupport::ReferenceScenePass _scene;
+  Engine::GlPostProcessing _post;
+  Engine::GlUiPass _ui;
+};
+
 void BM_FrameRendering(benchmark::State& state) {
   Stage& stage = TheStage();
   if (!stage.HasGl()) {
@@ -132,8 +170,25 @@ void BM_FrameRendering(benchmark::State& state) {
     glFinish();
   }
   state.counters["particles"] = Stage::LiveParticles();
+  state.counters["draw_calls"] = stage.RenderSystem().LastFrameStatistics().DrawCalls;
 }
 BENCHMARK(BM_FrameRendering)->Unit(benchmark::kMillisecond);
+
+void BM_FrameRenderingReference(benchmark::State& state) {
+  Stage& stage = TheStage();
+  if (!stage.HasGl()) {
+    state.SkipWithError(("no OpenGL context: " + stage.WindowError()).c_str());
+    return;
+  }
+  ReferenceFrame frame;
+  for (auto _ : state) {
+    frame.Render();
+    glFinish();
+  }
+  state.counters["particles"] = Stage::LiveParticles();
+  state.counters["draw_calls"] = Engine::GlDrawCalls::Count();
+}
+BENCHMARK(BM_FrameRenderingReference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

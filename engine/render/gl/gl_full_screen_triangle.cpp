@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/gl/gl_draw_calls.h"
+
 namespace Engine {
 
 GlFullScreenTriangle::GlFullScreenTriangle() { glGenVertexArrays(1, &_vertexArray); }
@@ -12,7 +14,7 @@ GlFullScreenTriangle::~GlFullScreenTriangle() {
 
 void GlFullScreenTriangle::Draw() const {
   glBindVertexArray(_vertexArray);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  GlDrawCalls::Arrays(0, 3);
   glBindVertexArray(0);
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "engine/render/builtin_meshes.h"
+#include "engine/render/gl/gl_draw_calls.h"
+#include "engine/render/gl/gl_instance_buffer.h"
 
 namespace Engine {
 namespace {
@@ -58,7 +60,16 @@ void GlMeshBuffer::Upload(std::span<const GlVertex> vertices, std::span<const st
 void GlMeshBuffer::Draw() const {
   if (_indexCount == 0) return;
   glBindVertexArray(_vertexArray);
-  glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
+  GlDrawCalls::Elements(0, _indexCount);
+  glBindVertexArray(0);
+}
+
+void GlMeshBuffer::DrawInstanced(std::size_t firstIndex, int indexCount, const GlInstanceBuffer& instances,
+                                 std::size_t firstInstance, int instanceCount) const {
+  if (indexCount == 0 || instanceCount == 0) return;
+  glBindVertexArray(_vertexArray);
+  instances.Attach(firstInstance);
+  GlDrawCalls::ElementsInstanced(firstIndex, indexCount, instanceCount);
   glBindVertexArray(0);
 }
 

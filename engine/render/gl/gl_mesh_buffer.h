@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class GlInstanceBuffer;
 struct MeshData;
 
 /// The one vertex layout every scene shader reads: attribute 0 position, 1 normal, 2 texture
@@ -35,6 +36,11 @@ class GlMeshBuffer {
   /// Replaces the triangles (streamed meshes).
   void Upload(std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices);
   void Draw() const;
+  /// Draws `indexCount` indices from `firstIndex` on once for each of `instanceCount` instances
+  /// of `instances` from `firstInstance` on, in that order.
+  void DrawInstanced(std::size_t firstIndex, int indexCount, const GlInstanceBuffer& instances,
+                     std::size_t firstInstance, int instanceCount) const;
+  int IndexCount() const { return _indexCount; }
 
  private:
   GlContextStamp _stamp;

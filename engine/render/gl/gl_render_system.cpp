@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_render_settings.h"
 #include "engine/render/gl/gl_context_stamp.h"
+#include "engine/render/gl/gl_draw_calls.h"
 #include "engine/render/gl/gl_post_processing.h"
 #include "engine/render/gl/gl_scene_pass.h"
 #include "engine/render/post_processing_settings.h"
@@ -78,7 +79,9 @@ GlRenderSystem::Gpu* GlRenderSystem::CurrentGpu() {
 }
 
 void GlRenderSystem::Render() {
+  _lastFrame = {};
   if (CurrentGpu() == nullptr) return;
+  GlDrawCalls::ResetCount();
   // What no camera's viewport covers reads black rather than whatever the last frame left.
   const Vector2Int screen = Platform::ScreenSize();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -92,6 +95,7 @@ void GlRenderSystem::Render() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
   _ui.Draw(screen);
+  _lastFrame.DrawCalls = GlDrawCalls::Count();
 }
 
 void GlRenderSystem::RenderCamera(Camera& camera) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/runtime_system.h"
+#include "engine/render/gl/gl_frame_statistics.h"
 #include "engine/render/gl/gl_ui_pass.h"
 #include "engine/render/render_backend.h"
 
@@ -26,6 +27,8 @@ class GlRenderSystem final : public RuntimeSystem, public RenderBackend {
 
   void Render() override;
   void RenderCamera(Camera& camera) override;
+  /// What the last Render drew; zero before the first one and for a frame drawn without a context.
+  const GlFrameStatistics& LastFrameStatistics() const { return _lastFrame; }
 
  private:
   struct Gpu;
@@ -34,6 +37,7 @@ class GlRenderSystem final : public RuntimeSystem, public RenderBackend {
 
   std::unique_ptr<Gpu> _gpu;
   GlUiPass _ui;
+  GlFrameStatistics _lastFrame;
 };
 
 }  // namespace Engine

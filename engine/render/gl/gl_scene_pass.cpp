@@ -11,8 +11,8 @@
 #include "engine/particles/particle_system_renderer.h"
 #include "engine/render/builtin_meshes.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_draw_calls.h"
 #include "engine/render/gl/gl_shader_sources.h"
-#include "engine/render/gl/gl_strip_geometry.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -69,6 +69,12 @@ void ApplyMaskTest(SpriteMaskInteraction interaction) {
   glStencilFunc(interaction == SpriteMaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL, MaskStencil, 0xFF);
 }
 
+unsigned TextureName(Texture* texture) { return texture != nullptr ? texture->GpuTextureName() : 0; }
+
+GlInstance MeshInstance(const Matrix4& model) {
+  return {.Model = model, .NormalMatrix = glm::mat3(glm::transpose(Inverse(model)))};
+}
+
 /// The model matrix of a sprite renderer, mirrored around the pivot for its flips.
 Matrix4 SpriteModel(const SpriteRenderer& renderer) {
   const Vector3 flip{renderer.FlipX() ? -1.0f : 1.0f, renderer.FlipY() ? -1.0f : 1.0f, 1.0f};
@@ -87,7 +93,8 @@ GlScenePass::GlScenePass()
 
 void GlScenePass::Draw(const Camera& camera) {
   if (camera.ClearFlags() == CameraClearFlags::Sky) DrawSky(camera);
-  std::vector<DrawItem> items;
+  _items.clear();
+  _geometry.clear();
   std::vector<SpriteMask*> masks;
   const auto seen = [&camera](const Component& component) {
     return component.IsActiveAndEnabled() && camera.CullingMask().Contains(component.GetSceneObject().Layer());
@@ -97,20 +104,20 @@ void GlScenePass::Draw(const Camera& camera) {
     if (auto* mask = dynamic_cast<SpriteMask*>(renderer)) {
       masks.push_back(mask);
     } else {
-      Collect(*renderer, camera, items);
+      Collect(*renderer, camera);
     }
   }
   for (Tilemap* tilemap : FindObjectsOfTypeInScenes<Tilemap>()) {
-    if (seen(*tilemap)) CollectTilemap(*tilemap, camera, items);
+    if (seen(*tilemap)) CollectTilemap(*tilemap, camera);
   }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   _surface.Use();
   SetSceneUniforms(camera);
-  DrawQueue(items, Queue::Opaque);
+  DrawQueue(Queue::Opaque);
   DrawMasks(masks);
-  DrawQueue(items, Queue::Transparent);
-  DrawQueue(items, Queue::Additive);
+  DrawQueue(Queue::Transparent);
+  DrawQueue(Queue::Additive);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -151,70 +158,59 @@ void GlScenePass::SetSceneUniforms(const Camera& camera) {
   _surface.Set("uAlphaCutoff", -1.0f);
 }
 
-void GlScenePass::SetLook(const SurfaceLook& look) {
-  _surface.Set("uBaseColor", look.Base);
-  _surface.Set("uEmission", look.Emission);
-  _surface.Set("uSmoothness", look.Smoothness);
-  _surface.Set("uLit", look.Lit ? 1 : 0);
-  _surface.Set("uFog", look.Fog && RenderSettings::Fog() ? 1 : 0);
-}
-
-void GlScenePass::Collect(Renderer& renderer, const Camera& camera, std::vector<DrawItem>& items) {
+void GlScenePass::Collect(Renderer& renderer, const Camera& camera) {
   const float distance = glm::length(renderer.GetTransform().Position() - camera.GetTransform().Position());
   if (auto* mesh = dynamic_cast<MeshRenderer*>(&renderer)) {
-    CollectMesh(*mesh, distance, items);
+    CollectMesh(*mesh, distance);
   } else if (auto* line = dynamic_cast<LineRenderer*>(&renderer)) {
-    CollectLine(*line, camera, items);
+    CollectLine(*line, camera);
   } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(&renderer)) {
-    CollectParticles(*particles, camera, items);
+    CollectParticles(*particles, camera);
   } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&renderer)) {
-    CollectSprite(*sprite, distance, items);
+    CollectSprite(*sprite, distance);
   }
 }
 
-void GlScenePass::CollectSprite(SpriteRenderer& renderer, float distance, std::vector<DrawItem>& items) {
-  const Sprite* sprite = renderer.Sprite();
-  if (sprite == nullptr || sprite->Texture() == nullptr) return;
-  auto geometry = std::make_shared<GlStripGeometry>();
-  geometry->AddTexturedQuad(SpriteModel(renderer), sprite->LocalRect(), sprite->UvRect(), renderer.Color());
-  Texture2D* texture = sprite->Texture();
-  items.push_back({Queue::Transparent, renderer.SortingLayerId(), renderer.SortingOrder(), distance,
-                   [this, geometry, texture = Ref<Texture2D>(texture)] {
-                     if (!texture) return;
-                     DrawTextured(*geometry, *texture);
-                   },
-                   renderer.MaskInteraction()});
+void GlScenePass::AddStreamItem(DrawItem item, GlStripGeometry geometry, bool fog) {
+  item.Instance.Lit = 0;
+  item.Instance.Fog = fog && RenderSettings::Fog() ? 1 : 0;
+  item.Geometry = _geometry.size();
+  _geometry.push_back(std::move(geometry));
+  _items.push_back(item);
 }
 
-void GlScenePass::CollectTilemap(Tilemap& tilemap, const Camera& camera, std::vector<DrawItem>& items) {
+void GlScenePass::CollectSprite(SpriteRenderer& renderer, float distance) {
+  const Sprite* sprite = renderer.Sprite();
+  if (sprite == nullptr || sprite->Texture() == nullptr) return;
+  GlStripGeometry geometry;
+  geometry.AddTexturedQuad(SpriteModel(renderer), sprite->LocalRect(), sprite->UvRect(), renderer.Color());
+  AddStreamItem({.Kind = Queue::Transparent,
+                 .SortingLayer = renderer.SortingLayerId(),
+                 .SortingOrder = renderer.SortingOrder(),
+                 .Distance = distance,
+                 .Mask = renderer.MaskInteraction(),
+                 .Texture = TextureName(sprite->Texture())},
+                std::move(geometry), false);
+}
+
+void GlScenePass::CollectTilemap(Tilemap& tilemap, const Camera& camera) {
   const Matrix4 model = tilemap.GetTransform().LocalToWorldMatrix();
   for (const Vector3Int& cell : tilemap.UsedCells()) {
     const Sprite* sprite = tilemap.GetSprite(cell);
     if (sprite == nullptr || sprite->Texture() == nullptr) continue;
     const Vector3 corner = tilemap.CellToLocal(cell);
     const Vector3 size = tilemap.CellToLocal(cell + Vector3Int(1, 1, 0)) - corner;
-    auto geometry = std::make_shared<GlStripGeometry>();
-    geometry->AddTexturedQuad(glm::translate(model, Vector3(0, 0, corner.z)), {corner.x, corner.y, size.x, size.y},
-                              sprite->UvRect(), Color::White());
-    const float distance = glm::length(geometry->Vertices.front().Position - camera.GetTransform().Position());
-    items.push_back({Queue::Transparent, 0, 0, distance, [this, geometry, texture = Ref<Texture2D>(sprite->Texture())] {
-                       if (!texture) return;
-                       DrawTextured(*geometry, *texture);
-                     }});
+    GlStripGeometry geometry;
+    geometry.AddTexturedQuad(glm::translate(model, Vector3(0, 0, corner.z)), {corner.x, corner.y, size.x, size.y},
+                             sprite->UvRect(), Color::White());
+    const float distance = glm::length(geometry.Vertices.front().Position - camera.GetTransform().Position());
+    AddStreamItem({.Kind = Queue::Transparent,
+                   .SortingLayer = 0,
+                   .SortingOrder = 0,
+                   .Distance = distance,
+                   .Texture = TextureName(sprite->Texture())},
+                  std::move(geometry), false);
   }
-}
-
-void GlScenePass::BindMainTexture(Texture* texture) {
-  const unsigned name = texture != nullptr ? texture->GpuTextureName() : 0;
-  glBindTexture(GL_TEXTURE_2D, name);
-  _surface.Set("uUseTexture", name != 0 ? 1 : 0);
-}
-
-void GlScenePass::DrawTextured(const GlStripGeometry& geometry, Texture& texture) {
-  SetLook({.Lit = false, .Fog = false});
-  BindMainTexture(&texture);
-  DrawStream(geometry.Vertices, geometry.Indices);
-  BindMainTexture(nullptr);
 }
 
 void GlScenePass::DrawMasks(const std::vector<SpriteMask*>& masks) {
@@ -225,6 +221,9 @@ void GlScenePass::DrawMasks(const std::vector<SpriteMask*>& masks) {
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  const GlInstance unlit{.Lit = 0, .Fog = 0};
+  _instanceBuffer.Upload({&unlit, 1});
   for (SpriteMask* mask : masks) {
     const Sprite* sprite = mask->Sprite();
     if (sprite == nullptr || sprite->Texture() == nullptr) continue;
@@ -232,7 +231,11 @@ void GlScenePass::DrawMasks(const std::vector<SpriteMask*>& masks) {
     geometry.AddTexturedQuad(mask->GetTransform().LocalToWorldMatrix(), sprite->LocalRect(), sprite->UvRect(),
                              Color::White());
     _surface.Set("uAlphaCutoff", mask->AlphaCutoff());
-    DrawTextured(geometry, *sprite->Texture());
+    const unsigned texture = TextureName(sprite->Texture());
+    glBindTexture(GL_TEXTURE_2D, texture);
+    _surface.Set("uUseTexture", texture != 0 ? 1 : 0);
+    _stream.Upload(geometry.Vertices, geometry.Indices);
+    _stream.DrawInstanced(0, _stream.IndexCount(), _instanceBuffer, 0, 1);
   }
   _surface.Set("uAlphaCutoff", -1.0f);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -240,83 +243,122 @@ void GlScenePass::DrawMasks(const std::vector<SpriteMask*>& masks) {
   glDisable(GL_STENCIL_TEST);
 }
 
-void GlScenePass::CollectMesh(MeshRenderer& renderer, float distance, std::vector<DrawItem>& items) {
+void GlScenePass::CollectMesh(MeshRenderer& renderer, float distance) {
   const bool transparent = renderer.ResolvedFloat(Material::Surface, 0) >= 0.5f;
   const bool additive = transparent && renderer.ResolvedFloat(Material::Blend, 0) >= 0.5f;
   const Material* material = renderer.SharedMaterial();
-  const SurfaceLook look{
-      .Base = renderer.ResolvedColor(Material::BaseColor, Color::White()),
-      .Emission = renderer.ResolvedColor(Material::EmissionColor, Color::Black()),
-      .Smoothness = glm::clamp(renderer.ResolvedFloat(Material::Smoothness, 0.5f), 0.0f, 1.0f),
-      .Lit = material == nullptr || material->Shader() != "Unlit",
-  };
   const Matrix4 model = renderer.GetTransform().LocalToWorldMatrix();
-  const GlMeshBuffer& mesh = *_meshes.at(static_cast<std::size_t>(renderer.Mesh()));
-  const Queue queue = additive ? Queue::Additive : transparent ? Queue::Transparent : Queue::Opaque;
-  const Ref<Texture> texture = material != nullptr ? material->GetTexture(Material::MainTexture) : nullptr;
-  items.push_back(
-      {queue, renderer.SortingLayerId(), renderer.SortingOrder(), distance, [this, look, model, &mesh, texture] {
-         SetLook(look);
-         BindMainTexture(texture.Get());
-         _surface.Set("uModel", model);
-         _surface.Set("uNormalMatrix", glm::transpose(Inverse(model)));
-         // A mirrored object turns its triangles' winding around.
-         glFrontFace(glm::determinant(model) < 0 ? GL_CCW : GL_CW);
-         glEnable(GL_CULL_FACE);
-         mesh.Draw();
-         glDisable(GL_CULL_FACE);
-         BindMainTexture(nullptr);
-       }});
+  GlInstance instance = MeshInstance(model);
+  instance.BaseColor = renderer.ResolvedColor(Material::BaseColor, Color::White());
+  instance.Emission = renderer.ResolvedColor(Material::EmissionColor, Color::Black());
+  instance.Smoothness = glm::clamp(renderer.ResolvedFloat(Material::Smoothness, 0.5f), 0.0f, 1.0f);
+  instance.Lit = material == nullptr || material->Shader() != "Unlit" ? 1 : 0;
+  instance.Fog = RenderSettings::Fog() ? 1 : 0;
+  _items.push_back({.Kind = additive      ? Queue::Additive
+                            : transparent ? Queue::Transparent
+                                          : Queue::Opaque,
+                    .SortingLayer = renderer.SortingLayerId(),
+                    .SortingOrder = renderer.SortingOrder(),
+                    .Distance = distance,
+                    .Mesh = static_cast<int>(renderer.Mesh()),
+                    .Texture = material != nullptr ? TextureName(material->GetTexture(Material::MainTexture)) : 0,
+                    // A mirrored object turns its triangles' winding around.
+                    .Mirrored = glm::determinant(model) < 0,
+                    .Instance = instance});
 }
 
-void GlScenePass::CollectLine(LineRenderer& line, const Camera& camera, std::vector<DrawItem>& items) {
-  auto geometry = std::make_shared<GlStripGeometry>();
-  geometry->AddLine(line, camera.GetTransform().Position());
-  if (geometry->Empty()) return;
-  const float distance = glm::length(geometry->Vertices.front().Position - camera.GetTransform().Position());
-  items.push_back({Queue::Transparent, line.SortingLayerId(), line.SortingOrder(), distance, [this, geometry] {
-                     SetLook({.Lit = false, .Fog = false});
-                     DrawStream(geometry->Vertices, geometry->Indices);
-                   }});
+void GlScenePass::CollectLine(LineRenderer& line, const Camera& camera) {
+  GlStripGeometry geometry;
+  geometry.AddLine(line, camera.GetTransform().Position());
+  if (geometry.Empty()) return;
+  const float distance = glm::length(geometry.Vertices.front().Position - camera.GetTransform().Position());
+  AddStreamItem({.Kind = Queue::Transparent,
+                 .SortingLayer = line.SortingLayerId(),
+                 .SortingOrder = line.SortingOrder(),
+                 .Distance = distance},
+                std::move(geometry), false);
 }
 
-void GlScenePass::CollectParticles(ParticleSystemRenderer& renderer, const Camera& camera,
-                                   std::vector<DrawItem>& items) {
+void GlScenePass::CollectParticles(ParticleSystemRenderer& renderer, const Camera& camera) {
   const auto* system = renderer.GetSceneObject().GetComponent<ParticleSystem>();
   if (system == nullptr || system->Particles().empty()) return;
   const Material* material = renderer.SharedMaterial();
   const Color tint = material != nullptr && material->Properties().HasColor(Material::BaseColor)
                          ? material->GetColor(Material::BaseColor)
                          : Color::White();
-  auto geometry = std::make_shared<GlStripGeometry>();
+  GlStripGeometry geometry;
   const Transform& eye = camera.GetTransform();
-  geometry->AddBillboards(system->Particles(), eye.Right(), eye.Up(), tint);
-  const float distance = glm::length(renderer.GetTransform().Position() - eye.Position());
-  const Queue queue = renderer.BlendMode() == ParticleBlendMode::Additive ? Queue::Additive : Queue::Transparent;
-  const Ref<Texture> texture = material != nullptr ? material->GetTexture(Material::MainTexture) : nullptr;
-  items.push_back({queue, renderer.SortingLayerId(), renderer.SortingOrder(), distance, [this, geometry, texture] {
-                     SetLook({.Lit = false});
-                     BindMainTexture(texture.Get());
-                     DrawStream(geometry->Vertices, geometry->Indices);
-                     BindMainTexture(nullptr);
-                   }});
+  geometry.AddBillboards(system->Particles(), eye.Right(), eye.Up(), tint);
+  AddStreamItem({.Kind = renderer.BlendMode() == ParticleBlendMode::Additive ? Queue::Additive : Queue::Transparent,
+                 .SortingLayer = renderer.SortingLayerId(),
+                 .SortingOrder = renderer.SortingOrder(),
+                 .Distance = glm::length(renderer.GetTransform().Position() - eye.Position()),
+                 .Texture = material != nullptr ? TextureName(material->GetTexture(Material::MainTexture)) : 0},
+                std::move(geometry), true);
 }
 
-void GlScenePass::DrawStream(const std::vector<GlVertex>& vertices, const std::vector<std::uint32_t>& indices) {
-  _surface.Set("uModel", Matrix4(1));
-  _surface.Set("uNormalMatrix", Matrix4(1));
-  _stream.Upload(vertices, indices);
-  _stream.Draw();
+std::vector<GlScenePass::Batch> GlScenePass::MakeBatches(const std::vector<const DrawItem*>& sorted) {
+  std::vector<Batch> batches;
+  _instances.clear();
+  _streamed.Vertices.clear();
+  _streamed.Indices.clear();
+  // Streamed pieces share their one instance, so they join only pieces that look the same.
+  const auto sameState = [](const DrawItem& a, const DrawItem& b) {
+    return a.Mesh == b.Mesh && a.Texture == b.Texture && a.Mask == b.Mask && a.Mirrored == b.Mirrored &&
+           (a.Mesh != StreamMesh || a.Instance == b.Instance);
+  };
+  for (const DrawItem* item : sorted) {
+    const bool joins = !batches.empty() && sameState(*batches.back().First, *item);
+    const bool newInstance = !joins || item->Mesh != StreamMesh;
+    if (newInstance) _instances.push_back(item->Instance);
+    if (!joins) {
+      batches.push_back({item, _instances.size() - 1, 0, _streamed.Indices.size(), 0});
+    }
+    Batch& batch = batches.back();
+    if (newInstance) ++batch.InstanceCount;
+    if (item->Mesh == StreamMesh) {
+      const GlStripGeometry& piece = _geometry[item->Geometry];
+      const auto offset = static_cast<std::uint32_t>(_streamed.Vertices.size());
+      _streamed.Vertices.insert(_streamed.Vertices.end(), piece.Vertices.begin(), piece.Vertices.end());
+      for (const std::uint32_t index : piece.Indices) _streamed.Indices.push_back(offset + index);
+      batch.IndexCount += static_cast<int>(piece.Indices.size());
+    } else {
+      batch.IndexCount = _meshes.at(static_cast<std::size_t>(item->Mesh))->IndexCount();
+    }
+  }
+  return batches;
 }
 
-void GlScenePass::DrawQueue(std::vector<DrawItem>& items, Queue queue) {
-  std::vector<DrawItem*> selected;
-  for (DrawItem& item : items) {
+void GlScenePass::DrawBatch(const Batch& batch) {
+  const DrawItem& state = *batch.First;
+  ApplyMaskTest(state.Mask);
+  glBindTexture(GL_TEXTURE_2D, state.Texture);
+  _surface.Set("uUseTexture", state.Texture != 0 ? 1 : 0);
+  if (state.Mesh == StreamMesh) {
+    glDisable(GL_CULL_FACE);
+    _stream.DrawInstanced(batch.FirstIndex, batch.IndexCount, _instanceBuffer, batch.FirstInstance, 1);
+    return;
+  }
+  glFrontFace(state.Mirrored ? GL_CCW : GL_CW);
+  glEnable(GL_CULL_FACE);
+  _meshes.at(static_cast<std::size_t>(state.Mesh))
+      ->DrawInstanced(0, batch.IndexCount, _instanceBuffer, batch.FirstInstance, batch.InstanceCount);
+}
+
+void GlScenePass::DrawQueue(Queue queue) {
+  std::vector<const DrawItem*> selected;
+  for (const DrawItem& item : _items) {
     if (item.Kind == queue) selected.push_back(&item);
   }
+  if (selected.empty()) return;
   if (queue == Queue::Opaque) {
-    std::stable_sort(selected.begin(), selected.end(),
-                     [](const DrawItem* a, const DrawItem* b) { return a->Distance < b->Distance; });
+    // Opaque surfaces hide each other whatever their order, so copies of one mesh are gathered.
+    std::stable_sort(selected.begin(), selected.end(), [](const DrawItem* a, const DrawItem* b) {
+      if (a->Mesh != b->Mesh) return a->Mesh < b->Mesh;
+      if (a->Texture != b->Texture) return a->Texture < b->Texture;
+      if (a->Mirrored != b->Mirrored) return a->Mirrored < b->Mirrored;
+      return a->Distance < b->Distance;
+    });
   } else {
     std::stable_sort(selected.begin(), selected.end(), [](const DrawItem* a, const DrawItem* b) {
       if (a->SortingLayer != b->SortingLayer) return a->SortingLayer < b->SortingLayer;
@@ -324,11 +366,12 @@ void GlScenePass::DrawQueue(std::vector<DrawItem>& items, Queue queue) {
       return a->Distance > b->Distance;
     });
   }
+  const std::vector<Batch> batches = MakeBatches(selected);
+  _instanceBuffer.Upload(_instances);
+  if (!_streamed.Empty()) _stream.Upload(_streamed.Vertices, _streamed.Indices);
   ApplyQueueState(queue == Queue::Opaque, queue == Queue::Additive);
-  for (const DrawItem* item : selected) {
-    ApplyMaskTest(item->Mask);
-    item->Draw();
-  }
+  for (const Batch& batch : batches) DrawBatch(batch);
+  glDisable(GL_CULL_FACE);
   glDisable(GL_STENCIL_TEST);
 }
 

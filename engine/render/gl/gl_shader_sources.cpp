@@ -7,19 +7,28 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+layout(location = 11) in vec4 aBaseColor;
+layout(location = 12) in vec4 aEmission;
+layout(location = 13) in vec3 aSurface;
 uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vBaseColor;
+flat out vec4 vEmission;
+flat out vec3 vSurface;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = aModel * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
-  vNormal = mat3(uNormalMatrix) * aNormal;
+  vNormal = aNormalMatrix * aNormal;
   vUv = aUv;
   vColor = aColor;
+  vBaseColor = aBaseColor;
+  vEmission = aEmission;
+  vSurface = aSurface;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -29,10 +38,10 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-uniform vec4 uBaseColor;
-uniform vec4 uEmission;
-uniform float uSmoothness;
-uniform int uLit;
+flat in vec4 vBaseColor;
+flat in vec4 vEmission;
+// Smoothness, lit (1) or not (0), fogged (1) or not (0).
+flat in vec3 vSurface;
 uniform int uUseTexture;
 uniform sampler2D uMainTex;
 uniform float uAlphaCutoff;
@@ -41,17 +50,17 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
-  vec4 albedo = uBaseColor * vColor;
+  float smoothness = vSurface.x;
+  vec4 albedo = vBaseColor * vColor;
   if (uUseTexture != 0) albedo *= texture(uMainTex, vUv);
   if (albedo.a <= uAlphaCutoff) discard;
   vec3 color = albedo.rgb;
-  if (uLit != 0) {
+  if (vSurface.y != 0.0) {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
@@ -59,12 +68,12 @@ void main() {
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
     vec3 halfway = normalize(toLight + toEye);
-    float shininess = mix(8.0, 128.0, uSmoothness);
-    float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), shininess) * uSmoothness * 0.25 : 0.0;
+    float shininess = mix(8.0, 128.0, smoothness);
+    float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), shininess) * smoothness * 0.25 : 0.0;
     color = albedo.rgb * (ambient + diffuse * uLightColor) + specular * uLightColor;
   }
-  color += uEmission.rgb;
-  if (uFog != 0) {
+  color += vEmission.rgb;
+  if (vSurface.z != 0.0) {
     float distance = length(uCameraPosition - vWorldPosition) * uFogDensity;
     color = mix(uFogColor, color, exp(-distance * distance));
   }

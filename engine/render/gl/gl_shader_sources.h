@@ -6,7 +6,8 @@ namespace Engine::GlShaderSources {
 
 /// Meshes, sprites, lines and particles: lit or unlit, textured or not, tinted by vertex colour,
 /// fogged when asked. Lighting: the main directional light (Lambert plus a small Blinn highlight)
-/// over three-colour ambient light chosen by the normal's y.
+/// over three-colour ambient light chosen by the normal's y. Placement and look come per instance
+/// (GlInstance), so one draw call can show many copies of a mesh.
 extern const std::string_view SurfaceVertex;
 extern const std::string_view SurfaceFragment;
 

@@ -8,6 +8,7 @@
 
 #include "engine/platform/gl_window.h"
 #include "engine/render/gl/gl_context_stamp.h"
+#include "engine/render/gl/gl_draw_calls.h"
 #include "engine/render/gl/gl_shader_program.h"
 #include "engine/render/texture.h"
 #include "engine/ui/draw/ui_draw_list_builder.h"
@@ -193,8 +194,7 @@ struct GlUiPass::Gpu {
     for (const UiBatch& batch : list.Batches()) {
       if (!BindFill(batch)) continue;
       Scissor(batch);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.FirstIndex) * sizeof(std::uint32_t)));
+      GlDrawCalls::Elements(batch.FirstIndex, static_cast<int>(batch.IndexCount));
     }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
