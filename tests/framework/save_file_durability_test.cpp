@@ -102,7 +102,9 @@ TEST_F(SaveFileDurabilityTest, WhatIsNoRegularFileOrTooLongIsSetAsideWithoutWait
        "not a regular file"},
       {"a file longer than any save",
        [](const std::filesystem::path& file) {
-         WriteFileBytes(file, R"({"n":1,"pad":")" + std::string(SaveFile::SizeLimit, 'x') + R"("})");
+         std::string text = R"({"n":1,"pad":")";
+         text.append(SaveFile::SizeLimit, 'x').append(R"("})");
+         WriteFileBytes(file, text);
        },
        "longer than"},
   };
