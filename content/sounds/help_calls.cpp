@@ -1,6 +1,8 @@
 #include "content/sounds/help_calls.h"
 
 #include <cmath>
+#include <functional>
+#include <future>
 #include <numbers>
 #include <string>
 
@@ -147,8 +149,11 @@ void CreateHelpCallClips() {
   // Each call has its own seed, so that one call's breath never changes another's.
   constexpr std::uint32_t Seed = 41;
   for (std::size_t index = 0; index < std::size(Calls); ++index) {
-    Engine::AudioClip::Create(ClipPrefix + std::to_string(index + 1), 1, Sounds::SampleRate,
-                              SynthesizeCall(Calls[index], Seed + static_cast<std::uint32_t>(index)));
+    const CallPlan& call = Calls[index];
+    Engine::AudioClip::Create(
+        ClipPrefix + std::to_string(index + 1), 1, Sounds::SampleRate,
+        static_cast<std::int64_t>(Sounds::SamplesFor(call.Seconds)),
+        std::async(std::launch::async, SynthesizeCall, std::cref(call), Seed + static_cast<std::uint32_t>(index)));
   }
 }
 

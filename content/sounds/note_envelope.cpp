@@ -1,27 +1,26 @@
 #include "content/sounds/note_envelope.h"
 
-#include <algorithm>
-
 #include "content/sounds/sound_shaping.h"
 
 namespace Content::Sounds {
+namespace {
+
+/// The time of the first sample past `attack`, as NoteEnvelope::Next counts time.
+double FirstFallingSeconds(double attack, double secondsPerSample) {
+  auto index = static_cast<std::size_t>(std::max(attack, 0.0) / secondsPerSample);
+  while (static_cast<double>(index) * secondsPerSample <= attack) ++index;
+  return static_cast<double>(index) * secondsPerSample;
+}
+
+}  // namespace
 
 NoteEnvelope::NoteEnvelope(double length, double attack, double decay, double release)
-    : _length(length), _attack(attack), _decay(decay), _release(release) {}
-
-float NoteEnvelope::Next() {
-  const double t = static_cast<double>(_index++) / SampleRate;
-  if (t >= _length) return 0.0f;
-  const double rise = _attack > 0.0 ? std::min(t / _attack, 1.0) : 1.0;
-  double fall = 1.0;
-  if (t > _attack) {
-    // The fall starts from where the rise ends, so its first value is the only `exp` it needs.
-    if (!_fall) _fall.emplace(_decay, t - _attack);
-    fall = _fall->Value();
-    _fall->Advance();
-  }
-  const double fade = _release > 0.0 ? std::min((_length - t) / _release, 1.0) : 1.0;
-  return static_cast<float>(rise * fall * fade);
-}
+    : _secondsPerSample(1.0 / SampleRate),
+      _length(length),
+      _attack(attack),
+      _release(release),
+      _perAttackSecond(1.0 / attack),
+      _perReleaseSecond(1.0 / release),
+      _fall(decay, FirstFallingSeconds(attack, _secondsPerSample) - attack) {}
 
 }  // namespace Content::Sounds

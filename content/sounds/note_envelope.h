@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <optional>
 
 #include "content/sounds/exponential_decay.h"
 
@@ -15,17 +15,30 @@ class NoteEnvelope {
   NoteEnvelope(double length, double attack, double decay, double release);
 
   /// The loudness at the current sample; then moves on by one.
-  float Next();
+  float Next() {
+    const double t = static_cast<double>(_index++) * _secondsPerSample;
+    if (t >= _length) return 0.0f;
+    const double rise = _attack > 0.0 ? std::min(t * _perAttackSecond, 1.0) : 1.0;
+    double fall = 1.0;
+    if (t > _attack) {
+      fall = _fall.Value();
+      _fall.Advance();
+    }
+    const double fade = _release > 0.0 ? std::min((_length - t) * _perReleaseSecond, 1.0) : 1.0;
+    return static_cast<float>(rise * fall * fade);
+  }
 
  private:
+  double _secondsPerSample;
   double _length;
   double _attack;
-  double _decay;
   double _release;
+  double _perAttackSecond;
+  double _perReleaseSecond;
   /// The sample the next call is for.
   std::size_t _index = 0;
-  /// The fall, running once the rise is over.
-  std::optional<ExponentialDecay> _fall;
+  /// The fall from the first sample after the rise on.
+  ExponentialDecay _fall;
 };
 
 }  // namespace Content::Sounds
