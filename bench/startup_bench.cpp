@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "content/sounds/game_sounds.h"
 #include "content/sounds/help_calls.h"
 #include "content/sounds/music_loop.h"
 #include "content/sounds/sound_effects.h"
@@ -179,6 +180,7 @@ void BM_HelpCallsReference(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SoundReference::HelpCalls());
 }
 
+/// The help calls made and waited for, as the first call that plays them would.
 void BM_HelpCalls(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -186,6 +188,29 @@ void BM_HelpCalls(benchmark::State& state) {
       Engine::Runtime runtime;
       state.ResumeTiming();
       Content::CreateHelpCallClips();
+      for (const auto& clip : Content::HelpCallClips()) benchmark::DoNotOptimize(clip->Samples().data());
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+
+/// The game's sounds as start-up makes them: what the main thread pays before it goes on (range 0)
+/// or until every sample is there (range 1), the synthesis running on worker threads.
+void BM_GameSounds(benchmark::State& state) {
+  const bool waitForSamples = state.range(0) == 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Engine::Runtime runtime;
+      state.ResumeTiming();
+      const Content::GameSounds sounds = Content::GameSounds::Create();
+      if (waitForSamples) {
+        for (const auto* clip : {&sounds.Jet, &sounds.Crackle, &sounds.Splash, &sounds.Click, &sounds.Victory,
+                                 &sounds.Defeat, &sounds.Music}) {
+          benchmark::DoNotOptimize((*clip)->Samples().data());
+        }
+      }
       state.PauseTiming();
     }
     state.ResumeTiming();
@@ -203,6 +228,7 @@ BENCHMARK(BM_SoundEffectsAndMusic<ReferenceSounds>)
 BENCHMARK(BM_SoundEffectsAndMusic<ShippedSounds>)->Name("BM_SoundEffectsAndMusic")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpCallsReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpCalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSounds)->ArgName("wait_for_samples")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], BareFrameFlag) == 0) return RunBareFrame();
