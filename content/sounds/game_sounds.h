@@ -7,7 +7,8 @@
 
 namespace Content {
 
-/// The game's sounds as clips owned by the asset store, synthesized at start-up.
+/// The game's sounds as clips owned by the asset store, synthesized on worker threads from start-up
+/// on (a clip first asked for its samples waits for them).
 struct GameSounds {
   /// The seed the shipped game uses.
   static constexpr std::uint32_t DefaultSeed = 7;

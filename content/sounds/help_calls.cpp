@@ -1,9 +1,13 @@
 #include "content/sounds/help_calls.h"
 
 #include <cmath>
+#include <functional>
+#include <future>
 #include <numbers>
 #include <string>
 
+#include "content/sounds/note_envelope.h"
+#include "content/sounds/phasor.h"
 #include "content/sounds/sound_shaping.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/random.h"
@@ -43,50 +47,97 @@ constexpr CallPlan Calls[] = {
 /// A two-pole resonator: rings at its centre frequency, so a buzz through it sounds like a vowel.
 class Resonator {
  public:
-  float Step(float input, double centre, double bandwidth) {
-    const double radius = std::exp(-std::numbers::pi * bandwidth / Sounds::SampleRate);
-    const double angle = 2.0 * std::numbers::pi * centre / Sounds::SampleRate;
-    const double output =
-        (1.0 - radius) * input + 2.0 * radius * std::cos(angle) * _last - radius * radius * _beforeLast;
+  explicit Resonator(double bandwidth) : _radius(std::exp(-std::numbers::pi * bandwidth / Sounds::SampleRate)) {}
+
+  /// `centreCos` is the cosine of the centre frequency's angle per sample.
+  float Step(float input, double centreCos) {
+    const double output = (1.0 - _radius) * input + 2.0 * _radius * centreCos * _last - _radius * _radius * _beforeLast;
     _beforeLast = _last;
     _last = output;
     return static_cast<float>(output);
   }
 
  private:
+  double _radius;
   double _last = 0;
   double _beforeLast = 0;
 };
 
 double Mix(double from, double to, double amount) { return from + (to - from) * amount; }
 
-/// The call's pitch `progress` of the way through: up to the peak over the first third, then down.
-double PitchAt(const CallPlan& call, double progress) {
-  constexpr double PeakAt = 0.35;
-  if (progress < PeakAt)
-    return Mix(call.StartPitch, call.PeakPitch, std::sin(0.5 * std::numbers::pi * progress / PeakAt));
-  return Mix(call.PeakPitch, call.EndPitch, (progress - PeakAt) / (1.0 - PeakAt));
-}
+/// Radians per sample of a frequency.
+double AngleOf(double hertz) { return 2.0 * std::numbers::pi * hertz / Sounds::SampleRate; }
+
+/// The cosine of a formant's angle per sample as it sweeps linearly from `from` to `to` hertz over
+/// `sweepSeconds`, then stays.
+class FormantSweep {
+ public:
+  FormantSweep(double from, double to, double sweepSeconds)
+      : _sweep(AngleOf(from), AngleOf(to - from) / (sweepSeconds * Sounds::SampleRate)),
+        _endCos(std::cos(AngleOf(to))) {}
+
+  /// The cosine at `sweep` of the way (the current sample's); then moves on by one sample.
+  double Next(double sweep) {
+    const double cos = sweep < 1.0 ? _sweep.Cos() : _endCos;
+    _sweep.Advance();
+    return cos;
+  }
+
+ private:
+  Sounds::Phasor _sweep;
+  double _endCos;
+};
+
+/// The call's pitch, sample by sample: up to the peak over the first third (easing out along a
+/// quarter sine), then straight down to the end.
+class PitchCurve {
+ public:
+  static constexpr double PeakAt = 0.35;
+
+  explicit PitchCurve(const CallPlan& call)
+      : _call(call), _rise(0.0, 0.5 * std::numbers::pi / (PeakAt * call.Seconds * Sounds::SampleRate)) {}
+
+  /// The pitch `progress` of the way through (the current sample's); then moves on by one sample.
+  double Next(double progress) {
+    const double pitch = progress < PeakAt ? Mix(_call.StartPitch, _call.PeakPitch, _rise.Sin())
+                                           : Mix(_call.PeakPitch, _call.EndPitch, (progress - PeakAt) / (1.0 - PeakAt));
+    _rise.Advance();
+    return pitch;
+  }
+
+ private:
+  const CallPlan& _call;
+  Sounds::Phasor _rise;
+};
 
 std::vector<float> SynthesizeCall(const CallPlan& call, std::uint32_t seed) {
+  // The vowel sweeps over the first 1/1.6 of the call.
+  constexpr double SweepPace = 1.6;
+  const double sweepSeconds = call.Seconds / SweepPace;
   Sounds::SynthRandom breath(seed);
-  Resonator first;
-  Resonator second;
+  Resonator first(90);
+  Resonator second(140);
+  FormantSweep firstFormant(call.From.First, call.To.First, sweepSeconds);
+  FormantSweep secondFormant(call.From.Second, call.To.Second, sweepSeconds);
+  PitchCurve pitchCurve(call);
+  // A slight wobble keeps the pitch from sounding like a machine.
+  Sounds::Phasor wobble = Sounds::Phasor::AtFrequency(5.5);
+  Sounds::NoteEnvelope envelope(call.Seconds, 0.04, 0.6, 0.12);
   std::vector<float> samples(Sounds::SamplesFor(call.Seconds));
   double phase = 0;
   for (std::size_t index = 0; index < samples.size(); ++index) {
     const double t = static_cast<double>(index) / Sounds::SampleRate;
     const double progress = t / call.Seconds;
-    // A slight wobble keeps the pitch from sounding like a machine.
-    const double pitch = PitchAt(call, progress) * (1.0 + 0.012 * std::sin(2.0 * std::numbers::pi * 5.5 * t));
+    const double pitch = pitchCurve.Next(progress) * (1.0 + 0.012 * wobble.Sin());
+    wobble.Advance();
     phase += pitch / Sounds::SampleRate;
     phase -= std::floor(phase);
     // The vocal folds' buzz: a falling ramp per period, with a little breath noise.
     const auto buzz = static_cast<float>(1.0 - 2.0 * phase) + 0.15f * breath.Bipolar();
-    const double sweep = std::min(1.0, progress * 1.6);
-    const float voiced = first.Step(buzz, Mix(call.From.First, call.To.First, sweep), 90) +
-                         0.6f * second.Step(buzz, Mix(call.From.Second, call.To.Second, sweep), 140);
-    samples[index] = voiced * Sounds::NoteEnvelope(t, call.Seconds, 0.04, 0.6, 0.12);
+    const double sweep = progress * SweepPace;
+    const float voiced =
+        first.Step(buzz, firstFormant.Next(sweep)) + 0.6f * second.Step(buzz, secondFormant.Next(sweep));
+    samples[index] = voiced * envelope.Next();
   }
   Sounds::NormalizePeak(samples, 0.75f);
   return samples;
@@ -98,8 +149,11 @@ void CreateHelpCallClips() {
   // Each call has its own seed, so that one call's breath never changes another's.
   constexpr std::uint32_t Seed = 41;
   for (std::size_t index = 0; index < std::size(Calls); ++index) {
-    Engine::AudioClip::Create(ClipPrefix + std::to_string(index + 1), 1, Sounds::SampleRate,
-                              SynthesizeCall(Calls[index], Seed + static_cast<std::uint32_t>(index)));
+    const CallPlan& call = Calls[index];
+    Engine::AudioClip::Create(
+        ClipPrefix + std::to_string(index + 1), 1, Sounds::SampleRate,
+        static_cast<std::int64_t>(Sounds::SamplesFor(call.Seconds)),
+        std::async(std::launch::async, SynthesizeCall, std::cref(call), Seed + static_cast<std::uint32_t>(index)));
   }
 }
 

@@ -9,7 +9,8 @@
 
 namespace Content {
 
-/// Creates the help-call clips in the asset store (called once at start-up with the other sounds):
+/// Creates the help-call clips in the asset store (called once at start-up with the other sounds,
+/// their samples made on worker threads meanwhile):
 /// short voice-like calls, a rising-then-falling pitch through sweeping vowel formants, named
 /// "Help Call 1" to "Help Call 4".
 void CreateHelpCallClips();

@@ -1,8 +1,10 @@
 #include "content/sounds/sound_effects.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "content/sounds/exponential_decay.h"
+#include "content/sounds/note_envelope.h"
+#include "content/sounds/phasor.h"
 #include "content/sounds/sound_shaping.h"
 
 namespace Content::Sounds {
@@ -11,25 +13,37 @@ namespace {
 /// Seconds cross-faded at the loop point of the looping effects.
 constexpr double LoopFadeSeconds = 0.1;
 
-double Seconds(std::size_t index) { return static_cast<double>(index) / SampleRate; }
-
 /// A slow swell whose every component repeats a whole number of times in `loopSeconds`.
-float Swell(double t, double loopSeconds) {
-  const double base = 2.0 * std::numbers::pi / loopSeconds;
-  return static_cast<float>(0.8 + 0.12 * std::sin(3.0 * base * t) + 0.08 * std::sin(7.0 * base * t + 1.0));
-}
+class Swell {
+ public:
+  explicit Swell(double loopSeconds)
+      : _slow(Phasor::AtFrequency(3.0 / loopSeconds)), _fast(Phasor::AtFrequency(7.0 / loopSeconds, 1.0)) {}
+
+  /// The swell at the current sample; then moves on by one.
+  float Next() {
+    const double value = 0.8 + 0.12 * _slow.Sin() + 0.08 * _fast.Sin();
+    _slow.Advance();
+    _fast.Advance();
+    return static_cast<float>(value);
+  }
+
+ private:
+  Phasor _slow;
+  Phasor _fast;
+};
 
 }  // namespace
 
 std::vector<float> Jet(std::uint32_t seed) {
   SynthRandom random(seed);
-  OnePoleLowPass upper;
-  OnePoleLowPass lower;
+  OnePoleLowPass upper(3500.0f);
+  OnePoleLowPass lower(400.0f);
+  Swell swell(JetSeconds);
   std::vector<float> samples(SamplesFor(JetSeconds + LoopFadeSeconds));
-  for (std::size_t index = 0; index < samples.size(); ++index) {
+  for (float& sample : samples) {
     const float noise = random.Bipolar();
-    const float band = upper.Step(noise, 3500.0f) - lower.Step(noise, 400.0f);
-    samples[index] = band * Swell(Seconds(index), JetSeconds);
+    const float band = upper.Step(noise) - lower.Step(noise);
+    sample = band * swell.Next();
   }
   std::vector<float> loop = MakeSeamlessLoop(samples, SamplesFor(LoopFadeSeconds));
   NormalizePeak(loop, 0.6f);
@@ -38,7 +52,7 @@ std::vector<float> Jet(std::uint32_t seed) {
 
 std::vector<float> Crackle(std::uint32_t seed) {
   SynthRandom random(seed);
-  OnePoleLowPass popTone;
+  OnePoleLowPass popTone(6000.0f);
   std::vector<float> samples(SamplesFor(CrackleSeconds + LoopFadeSeconds));
   float brown = 0.0f;
   float pop = 0.0f;
@@ -50,7 +64,7 @@ std::vector<float> Crackle(std::uint32_t seed) {
       pop = (0.4f + 0.6f * random.Unit()) * (random.Unit() < 0.5f ? -1.0f : 1.0f);
       popDecay = std::exp(-1.0f / ((0.001f + 0.004f * random.Unit()) * SampleRate));
     }
-    const float popSample = popTone.Step(pop * random.Bipolar(), 6000.0f);
+    const float popSample = popTone.Step(pop * random.Bipolar());
     pop *= popDecay;
     sample = 0.5f * brown + popSample;
   }
@@ -61,12 +75,15 @@ std::vector<float> Crackle(std::uint32_t seed) {
 
 std::vector<float> Splash(std::uint32_t seed) {
   SynthRandom random(seed);
-  OnePoleLowPass filter;
+  // The filter closes from 9 kHz towards 250 Hz.
+  ExponentialDecay closing(0.15);
+  OnePoleLowPass filter(9000.0f);
+  NoteEnvelope envelope(SplashSeconds, 0.005, 0.18, 0.05);
   std::vector<float> samples(SamplesFor(SplashSeconds));
-  for (std::size_t index = 0; index < samples.size(); ++index) {
-    const double t = Seconds(index);
-    const auto cutoff = static_cast<float>(250.0 + 8750.0 * std::exp(-t / 0.15));
-    samples[index] = filter.Step(random.Bipolar(), cutoff) * NoteEnvelope(t, SplashSeconds, 0.005, 0.18, 0.05);
+  for (float& sample : samples) {
+    filter.SetCutoff(static_cast<float>(250.0 + 8750.0 * closing.Value()));
+    closing.Advance();
+    sample = filter.Step(random.Bipolar()) * envelope.Next();
   }
   NormalizePeak(samples, 0.8f);
   return samples;
@@ -74,12 +91,12 @@ std::vector<float> Splash(std::uint32_t seed) {
 
 std::vector<float> Click(std::uint32_t seed) {
   // A touch of seeded variation in the tick's pitch.
-  const double frequency = 1800.0 + 100.0 * SynthRandom(seed).Bipolar();
+  Phasor tone = Phasor::AtFrequency(1800.0 + 100.0 * SynthRandom(seed).Bipolar());
+  NoteEnvelope envelope(ClickSeconds, 0.0005, 0.006, 0.005);
   std::vector<float> samples(SamplesFor(ClickSeconds));
-  for (std::size_t index = 0; index < samples.size(); ++index) {
-    const double t = Seconds(index);
-    samples[index] = static_cast<float>(std::sin(2.0 * std::numbers::pi * frequency * t)) *
-                     NoteEnvelope(t, ClickSeconds, 0.0005, 0.006, 0.005);
+  for (float& sample : samples) {
+    sample = static_cast<float>(tone.Sin()) * envelope.Next();
+    tone.Advance();
   }
   NormalizePeak(samples, 0.6f);
   return samples;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/sounds/note_envelope.h"
+#include "content/sounds/phasor.h"
+
 namespace Content::Sounds {
 
 std::size_t SamplesFor(double seconds) { return static_cast<std::size_t>(std::llround(seconds * SampleRate)); }
@@ -17,32 +20,24 @@ float SynthRandom::Unit() {
   return static_cast<float>(mixed >> 40) / static_cast<float>(1u << 24);
 }
 
-float OnePoleLowPass::Step(float input, float cutoffHertz) {
-  const float coefficient = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoffHertz / SampleRate);
-  _state += coefficient * (input - _state);
-  return _state;
+void OnePoleLowPass::SetCutoff(float cutoffHertz) {
+  _coefficient = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * cutoffHertz / SampleRate);
 }
 
 double NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
-
-float NoteEnvelope(double t, double length, double attack, double decay, double release) {
-  if (t < 0.0 || t >= length) return 0.0f;
-  const double rise = attack > 0.0 ? std::min(t / attack, 1.0) : 1.0;
-  const double fall = std::exp(-std::max(t - attack, 0.0) / decay);
-  const double fade = release > 0.0 ? std::min((length - t) / release, 1.0) : 1.0;
-  return static_cast<float>(rise * fall * fade);
-}
 
 void AddTone(std::vector<float>& into, double start, double length, double frequency, float amplitude, double attack,
              double decay, double release) {
   const std::size_t first = SamplesFor(start);
   const std::size_t last = std::min(into.size(), first + SamplesFor(length));
-  const double phaseStep = 2.0 * std::numbers::pi * frequency / SampleRate;
+  Phasor fundamental = Phasor::AtFrequency(frequency);
+  NoteEnvelope envelope(length, attack, decay, release);
   for (std::size_t index = first; index < last; ++index) {
-    const double t = static_cast<double>(index - first) / SampleRate;
-    const double phase = phaseStep * static_cast<double>(index - first);
-    const double wave = std::sin(phase) + 0.3 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase);
-    into[index] += amplitude * NoteEnvelope(t, length, attack, decay, release) * static_cast<float>(wave);
+    // The harmonics follow from the fundamental: sin 2x = 2 sin x cos x, sin 3x = 3 sin x − 4 sin³ x.
+    const double sin = fundamental.Sin();
+    const double wave = sin + 0.3 * (2.0 * sin * fundamental.Cos()) + 0.1 * (sin * (3.0 - 4.0 * sin * sin));
+    into[index] += amplitude * envelope.Next() * static_cast<float>(wave);
+    fundamental.Advance();
   }
 }
 

@@ -31,22 +31,24 @@ class SynthRandom {
 /// A one-pole low-pass filter; the cutoff may change from sample to sample.
 class OnePoleLowPass {
  public:
-  float Step(float input, float cutoffHertz);
+  explicit OnePoleLowPass(float cutoffHertz) { SetCutoff(cutoffHertz); }
+
+  void SetCutoff(float cutoffHertz);
+  float Step(float input) {
+    _state += _coefficient * (input - _state);
+    return _state;
+  }
 
  private:
+  float _coefficient = 0.0f;
   float _state = 0.0f;
 };
 
 /// Frequency of a MIDI note number (69 = A4 = 440 Hz).
 double NoteFrequency(int midiNote);
 
-/// A note's loudness `t` seconds after it starts: a linear rise over `attack`, an exponential fall
-/// with time constant `decay`, and a linear fade to exactly 0 over the last `release` seconds of
-/// `length`; 0 outside [0, length].
-float NoteEnvelope(double t, double length, double attack, double decay, double release);
-
 /// Adds a note of `length` seconds at `start` seconds into `into`: a sine with a little of its
-/// second and third harmonics, under NoteEnvelope. Samples past the end are dropped.
+/// second and third harmonics, under a NoteEnvelope. Samples past the end are dropped.
 void AddTone(std::vector<float>& into, double start, double length, double frequency, float amplitude, double attack,
              double decay, double release);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "content/sounds/note_envelope.h"
+
 namespace {
 
 TEST(SoundShapingTest, SeamlessLoopHeadContinuesFromTheTail) {
@@ -18,14 +20,19 @@ TEST(SoundShapingTest, SeamlessLoopHeadContinuesFromTheTail) {
 }
 
 TEST(SoundShapingTest, NoteEnvelopeRisesFallsAndEndsAtZero) {
-  using Content::Sounds::NoteEnvelope;
-  EXPECT_EQ(NoteEnvelope(-0.1, 1.0, 0.1, 0.5, 0.1), 0.0f);
-  EXPECT_EQ(NoteEnvelope(0.0, 1.0, 0.1, 0.5, 0.1), 0.0f);
-  EXPECT_FLOAT_EQ(NoteEnvelope(0.05, 1.0, 0.1, 0.5, 0.1), 0.5f);
-  EXPECT_FLOAT_EQ(NoteEnvelope(0.1, 1.0, 0.1, 0.5, 0.1), 1.0f);
-  EXPECT_NEAR(NoteEnvelope(0.6, 1.0, 0.1, 0.5, 0.1), std::exp(-1.0f), 1e-6f);
-  EXPECT_NEAR(NoteEnvelope(0.95, 1.0, 0.1, 0.5, 0.1), 0.5f * std::exp(-1.7f), 1e-6f);
-  EXPECT_EQ(NoteEnvelope(1.0, 1.0, 0.1, 0.5, 0.1), 0.0f);
+  // The loudness at `seconds` (a whole number of samples) into a note of one second.
+  const auto at = [](double seconds) {
+    Content::Sounds::NoteEnvelope envelope(1.0, 0.1, 0.5, 0.1);
+    for (long index = std::lround(seconds * Content::Sounds::SampleRate); index > 0; --index) envelope.Next();
+    return envelope.Next();
+  };
+  EXPECT_EQ(at(0.0), 0.0f);
+  EXPECT_FLOAT_EQ(at(0.05), 0.5f);
+  EXPECT_FLOAT_EQ(at(0.1), 1.0f);
+  EXPECT_NEAR(at(0.6), std::exp(-1.0f), 1e-6f);
+  EXPECT_NEAR(at(0.95), 0.5f * std::exp(-1.7f), 1e-6f);
+  EXPECT_EQ(at(1.0), 0.0f);
+  EXPECT_EQ(at(1.1), 0.0f);
 }
 
 TEST(SoundShapingTest, NormalizingScalesTheLoudestSampleToThePeakAndKeepsSilence) {
