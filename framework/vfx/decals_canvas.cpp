@@ -1,9 +1,11 @@
 #include "framework/vfx/decals_canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/asset_store.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture_blit_shader.h"
 #include "engine/scene/transform.h"
 #include "framework/vfx/wrapping_int.h"
 
@@ -65,7 +67,11 @@ void DecalsCanvas::onStart() {
 void DecalsCanvas::onLateFrame() {
   // Without its textures (a canvas that failed to start) there is nothing to draw on.
   if (!_entriesChanged || !TargetSpriteRenderer || !_canvasTex || !_decalRendTex || !_combinedRendTex) return;
-  Engine::Graphics::Blit(_canvasTex.Get(), _combinedRendTex.Get());
+  // A composite that replaces the whole combined texture leaves only the last one of the pass to
+  // count, and that one covers the copy of the canvas too: the pass composites once, at the end.
+  const bool compositeEachDecal = !CompositeReplacesCombined();
+  if (compositeEachDecal) Engine::Graphics::Blit(_canvasTex.Get(), _combinedRendTex.Get());
+  bool layerChanged = false;
   const Engine::Transform& placement = TargetSpriteRenderer->GetTransform();
   while (!_entries->empty()) {
     _currentDecal = _entries->front();
@@ -75,9 +81,13 @@ void DecalsCanvas::onLateFrame() {
         static_cast<float>(_canvasWidth / 2) + _decalLocPos.x * static_cast<float>(PixelsPerUnit), _canvasWidth);
     _decalPixPosY = ClampedTexel(
         static_cast<float>(_canvasHeight / 2) + _decalLocPos.y * static_cast<float>(PixelsPerUnit), _canvasHeight);
-    DrawDecalTexute(_currentDecal.Tex.Get(), _decalPixPosX, _decalPixPosY);
+    if (!DrawDecalTexute(_currentDecal.Tex.Get(), _decalPixPosX, _decalPixPosY)) continue;
+    if (compositeEachDecal) CompositeLayer();
+    layerChanged = true;
   }
-  Engine::Graphics::CopyTexture(_combinedRendTex.Get(), _canvasTex.Get());
+  if (!compositeEachDecal && layerChanged) CompositeLayer();
+  // Without a composite the combined texture would only hand the canvas back to itself.
+  if (compositeEachDecal || layerChanged) Engine::Graphics::CopyTexture(_combinedRendTex.Get(), _canvasTex.Get());
   _entriesChanged = false;
 }
 
@@ -88,8 +98,8 @@ void DecalsCanvas::onDestroy() {
   Engine::Object::Destroy(_canvasSprite.Get());
 }
 
-void DecalsCanvas::DrawDecalTexute(Engine::Texture* tex, int px, int py) {
-  if (tex == nullptr) return;
+bool DecalsCanvas::DrawDecalTexute(Engine::Texture* tex, int px, int py) {
+  if (tex == nullptr) return false;
   const int w = tex->Width();
   const int h = tex->Height();
   const int left = px - w / 2;
@@ -100,7 +110,18 @@ void DecalsCanvas::DrawDecalTexute(Engine::Texture* tex, int px, int py) {
   const int copyHeight = std::max(0, std::min(bottom + h, _canvasHeight) - dstY);
   Engine::Graphics::CopyTexture(tex, 0, 0, std::max(0, -left), std::max(0, -bottom), copyWidth, copyHeight,
                                 _decalRendTex.Get(), 0, 0, dstX, dstY);
+  return true;
+}
+
+void DecalsCanvas::CompositeLayer() {
   Engine::Graphics::Blit(_decalRendTex.Get(), _combinedRendTex.Get(), BlitMaterial.Get());
+}
+
+bool DecalsCanvas::CompositeReplacesCombined() const {
+  if (!BlitMaterial) return true;
+  // An unknown shader is left to fail at its first composite, as it would decal by decal.
+  const std::optional<Engine::BlitShader> shader = Engine::FindBlitShader(BlitMaterial->Shader());
+  return shader && *shader != Engine::BlitShader::AlphaBlend;
 }
 
 int DecalsCanvas::ClampedTexel(float position, int limit) {

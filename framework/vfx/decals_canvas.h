@@ -47,7 +47,14 @@ class DecalsCanvas : public Engine::Component {
   void onDestroy() override;
 
  private:
-  void DrawDecalTexute(Engine::Texture* tex, int px, int py);
+  /// Copies the decal centred at texel (px, py) into the decal layer, clipped to the canvas; false
+  /// for a null decal, which draws nothing.
+  bool DrawDecalTexute(Engine::Texture* tex, int px, int py);
+  /// Lays the whole decal layer onto the combined texture, through `BlitMaterial` if set.
+  void CompositeLayer();
+  /// Whether compositing the layer replaces every texel of the combined texture (a plain or blurring
+  /// blit) rather than blending over what it holds.
+  bool CompositeReplacesCombined() const;
   /// A texel coordinate on an axis of `limit` texels: truncated toward zero and held in [0, limit].
   static int ClampedTexel(float position, int limit);
 

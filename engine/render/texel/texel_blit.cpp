@@ -10,9 +10,10 @@ namespace {
 
 using Channels = std::array<float, 4>;
 
+Channels ToChannels(Color32 texel) { return {texel.r / 255.0f, texel.g / 255.0f, texel.b / 255.0f, texel.a / 255.0f}; }
+
 Channels Fetch(const Image& image, int x, int y) {
-  const Color32 texel = image.At(std::clamp(x, 0, image.Width - 1), std::clamp(y, 0, image.Height - 1));
-  return {texel.r / 255.0f, texel.g / 255.0f, texel.b / 255.0f, texel.a / 255.0f};
+  return ToChannels(image.At(std::clamp(x, 0, image.Width - 1), std::clamp(y, 0, image.Height - 1)));
 }
 
 std::uint8_t ToByte(float value) {
@@ -90,6 +91,26 @@ Channels Shade(const Image& source, TextureFilterMode filter, int x, int y, cons
   return Sample(source, filter, x, y, destination);
 }
 
+// Below this size a source covering a destination of its own size puts every bilinear sample
+// exactly on a texel centre: (x + 0.5) * size stays within float's 24 bits, so the coordinate
+// comes out as x and the neighbours weigh exactly zero. Point sampling maps x to x at any size.
+constexpr int ExactTexelForTexelSize = 4096;
+
+bool MapsTexelForTexel(const Image& source, const Image& destination) {
+  return source.Width == destination.Width && source.Height == destination.Height &&
+         source.Width <= ExactTexelForTexelSize && source.Height <= ExactTexelForTexelSize;
+}
+
+// A texel taken to float channels and back is the same texel, so a texel-for-texel copy is a
+// copy of the texels, and laying a fully transparent texel over another leaves it as it was.
+void BlendTexelForTexel(const Image& source, Image& destination) {
+  for (std::size_t i = 0; i < source.Texels.size(); ++i) {
+    const Color32 texel = source.Texels[i];
+    if (texel.a == 0) continue;
+    destination.Texels[i] = ToColor32(Over(ToChannels(texel), ToChannels(destination.Texels[i])));
+  }
+}
+
 }  // namespace
 
 int PointTexel(int index, int sourceSize, int destinationSize) {
@@ -98,6 +119,14 @@ int PointTexel(int index, int sourceSize, int destinationSize) {
 }
 
 void Blit(const Image& source, TextureFilterMode filter, Image& destination, BlitShader shader) {
+  if (shader != BlitShader::Blur && MapsTexelForTexel(source, destination)) {
+    if (shader == BlitShader::Copy) {
+      std::copy(source.Texels.begin(), source.Texels.end(), destination.Texels.begin());
+    } else {
+      BlendTexelForTexel(source, destination);
+    }
+    return;
+  }
   for (int y = 0; y < destination.Height; ++y) {
     for (int x = 0; x < destination.Width; ++x) {
       destination.At(x, y) = ToColor32(Shade(source, filter, x, y, destination, shader));

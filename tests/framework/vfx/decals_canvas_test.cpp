@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "engine/assets/asset_store.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_blit_shader.h"
 #include "engine/render/texture_device_fixture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "support/framework/straightforward_decals_canvas.h"
 
 namespace {
 
@@ -231,6 +236,66 @@ TEST_F(DecalsCanvasLifecycleTest, ACanvasWithoutSizeStaysInert) {
   Frames(1);
   EXPECT_TRUE(Log.Errors().empty());
   EXPECT_EQ(renderer.Sprite(), nullptr);
+}
+
+// The drawing pass on the CPU against the plain one that blits the whole layer per decal, texel
+// for texel: several frames of overlapping, half-transparent and clipped decals on a turned and
+// scaled canvas, a null decal and frames with nothing drawn, for each way of compositing.
+TEST_F(DecalsCanvasLifecycleTest, DrawsTheTexelsOfTheStraightforwardPass) {
+  struct Case {
+    const char* Name;
+    const char* Shader;  // null: no material
+    Engine::TextureFilterMode Filter;
+  };
+  const Case cases[] = {
+      {"plain", nullptr, Engine::TextureFilterMode::Bilinear},
+      {"plain, point filter", nullptr, Engine::TextureFilterMode::Point},
+      {"copy material", "Blit/Copy", Engine::TextureFilterMode::Bilinear},
+      {"alpha blend", "Blit/AlphaBlend", Engine::TextureFilterMode::Bilinear},
+      {"blur", "Blit/Blur", Engine::TextureFilterMode::Point},
+  };
+  auto translucent = [](int x, int y) {
+    const Color32 pattern = Pattern(x, y);
+    return Color32{pattern.r, pattern.g, pattern.b, static_cast<std::uint8_t>((x * 37 + y * 11) % 256)};
+  };
+  auto& opaque = MakeTexture(9, 7, Pattern);
+  auto& seeThrough = MakeTexture(16, 12, translucent);
+  const std::vector<std::vector<DecalEntry>> frames = {
+      {{&opaque, {0.2f, 0.1f}}, {&seeThrough, {0.4f, 0.0f}}, {&opaque, {0.5f, 0.3f}}},
+      {},
+      {{nullptr, {0, 0}}},
+      {{&seeThrough, {-4.5f, -2.0f}}, {&opaque, {6.0f, 3.5f}}, {nullptr, {1, 1}}, {&seeThrough, {0.3f, 0.1f}}},
+      {{&seeThrough, {2.1f, -1.4f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Engine::SceneObject& object = Engine::SceneObject::Create(c.Name);
+    object.SetActive(false);
+    Engine::Transform& placement = object.GetTransform();
+    placement.SetPosition({0.5f, -0.25f, 0});
+    placement.SetEulerAngles({0, 0, 30});
+    placement.SetLocalScale({1.5f, 0.75f, 1});
+    auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+    auto& canvas = object.AddComponent<DecalsCanvas>();
+    canvas.Size = {7, 4};
+    canvas.PixelsPerUnit = 12;
+    canvas.TextureFilterMode = c.Filter;
+    canvas.TargetSpriteRenderer = &renderer;
+    std::optional<Engine::BlitShader> shader;
+    if (c.Shader != nullptr) {
+      canvas.BlitMaterial = &Engine::AssetStore::Create<Engine::Material>(c.Name, c.Shader);
+      shader = Engine::FindBlitShader(c.Shader);
+    }
+    object.SetActive(true);
+    Frames(1);
+    TestSupport::StraightforwardDecalsCanvas expected(84, 48, 12, c.Filter, shader);
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+      for (const DecalEntry& entry : frames[frame]) canvas.Paint(entry);
+      Frames(1);
+      if (!frames[frame].empty()) expected.Draw(placement, frames[frame]);
+      ASSERT_EQ(renderer.Sprite()->Texture()->ReadTexels(), expected.Canvas().Texels) << "frame " << frame;
+    }
+  }
 }
 
 }  // namespace
