@@ -7,7 +7,9 @@
 // The frame's walks of components, the physics syncs and the particles are also measured beside
 // their straightforward versions: "ComponentWalk" (flat per-hook lists against a walk of a
 // snapshot rebuilt from an ordered map) and "RaycastBurst" (the ray casts of a frame against the
-// same casts with a full sync before each).
+// same casts with a full sync before each), and "WetPaint" (a frame of the level with two more
+// decals on the facade's canvas, against the pass that drew them as first written alone: the
+// canvas copied and the whole decal layer composited per decal, texel by texel).
 
 #include <benchmark/benchmark.h>
 
@@ -29,14 +31,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
+#include "engine/render/texture_2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_hooks.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
+#include "framework/vfx/decals_canvas.h"
 #include "gameplay/fire_control.h"
 #include "gameplay/game_data_library.h"
 #include "gameplay/placeable.h"
 #include "gameplay/victim.h"
+#include "tests/support/framework/straightforward_decals_canvas.h"
 
 namespace {
 
@@ -199,6 +205,51 @@ void BM_RaycastBurstReference(benchmark::State& state) {
   state.counters["hits"] = hits;
 }
 BENCHMARK(BM_RaycastBurstReference)->Unit(benchmark::kMicrosecond);
+
+/// A splash-sized decal, half see-through at its rim.
+Engine::Texture2D& SplashDecal() {
+  static Engine::Texture2D& decal = []() -> Engine::Texture2D& {
+    constexpr int Side = 16;
+    auto& texture =
+        Engine::AssetStore::Create<Engine::Texture2D>(Side, Side, Engine::TextureFormat::ARGB32, false, "Bench Splash");
+    for (int y = 0; y < Side; ++y) {
+      for (int x = 0; x < Side; ++x) texture.SetPixel(x, y, {0.3f, 0.5f, 0.9f, (x + y) % 3 == 0 ? 0.5f : 1.0f});
+    }
+    texture.Apply();
+    return texture;
+  }();
+  return decal;
+}
+
+const std::vector<Orvane::VFX::DecalEntry>& TwoSplashes() {
+  static const std::vector<Orvane::VFX::DecalEntry> splashes = {{&SplashDecal(), {-3.0f, 6.0f}},
+                                                                {&SplashDecal(), {-2.6f, 6.2f}}};
+  return splashes;
+}
+
+void BM_WetPaintFrame(benchmark::State& state) {
+  TheLevel().MakeVictimsRagdolls();
+  Orvane::VFX::DecalsCanvas* canvas = Engine::FindObjectsOfTypeInScenes<Orvane::VFX::DecalsCanvas>().front();
+  for (auto _ : state) {
+    for (const Orvane::VFX::DecalEntry& splash : TwoSplashes()) canvas->Paint(splash);
+    TheLevel().Runtime().Tick(FrameSeconds);
+  }
+}
+BENCHMARK(BM_WetPaintFrame)->Unit(benchmark::kMillisecond);
+
+/// Only the pass as first written, on a canvas of the facade's size: add it to the frame above
+/// for the level frame as it was.
+void BM_WetPaintPassReference(benchmark::State& state) {
+  TheLevel().MakeVictimsRagdolls();
+  Orvane::VFX::DecalsCanvas* canvas = Engine::FindObjectsOfTypeInScenes<Orvane::VFX::DecalsCanvas>().front();
+  const int width = canvas->Size.x * canvas->PixelsPerUnit;
+  const int height = canvas->Size.y * canvas->PixelsPerUnit;
+  TestSupport::StraightforwardDecalsCanvas reference(width, height, canvas->PixelsPerUnit, canvas->TextureFilterMode,
+                                                     std::nullopt);
+  for (auto _ : state) reference.Draw(canvas->TargetSpriteRenderer->GetTransform(), TwoSplashes());
+  state.counters["texels"] = width * height;
+}
+BENCHMARK(BM_WetPaintPassReference)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
