@@ -167,7 +167,9 @@ TEST_F(ObjectSearchTest, TypeFirstMadeAfterASearchJoinsThatSearch) {
 }
 
 TEST_F(ObjectSearchTest, TypeWhoseObjectsAllWentIsFoundAgainWhenMadeAnew) {
-  Object::Destroy(&TestScene().CreateObject("Gas").AddComponent<BlueFlame>());
+  BlueFlame& first = TestScene().CreateObject("Gas").AddComponent<BlueFlame>();
+  EXPECT_THAT(FindAllObjectsOfType<Smoke>(), IsEmpty());
+  Object::Destroy(&first);
   // Searched for the first time while no blue flame lives.
   EXPECT_THAT(FindAllObjectsOfType<Flame>(), IsEmpty());
 
