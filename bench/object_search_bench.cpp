@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/data_assets.h"
 #include "content/game_registration.h"
 #include "engine/assets/object_search.h"
 #include "engine/core/object.h"
@@ -29,8 +30,9 @@ class StartedGame {
     Engine::Platform::SetDataFolderOverride(_dataFolder);
     _runtime = std::make_unique<Engine::Runtime>();
     Engine::Random::Seed(7);
+    Content::LoadDataAssets();
     Content::RegisterGame(*_runtime);
-    _runtime->RunStartup();
+    _runtime->RunStartup(Content::FirstSceneName);
     _runtime->Tick(1.0f / 60.0f);
   }
   ~StartedGame() {
