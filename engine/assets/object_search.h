@@ -12,13 +12,13 @@ namespace Engine {
 
 /// The all-objects search: every object of type T the engine holds — data assets, resources,
 /// templates and their components, and scene objects and components of loaded scenes, active or
-/// not — in creation order.
+/// not — in creation order. Costs what it finds, not the number of objects.
 template <class T>
 std::vector<T*> FindAllObjectsOfType() {
+  const std::vector<Object*> objects = Object::AllObjectsOfType(SearchedType::Of<T>());
   std::vector<T*> found;
-  for (Object* object : Object::AllObjects()) {
-    if (auto* typed = dynamic_cast<T*>(object)) found.push_back(typed);
-  }
+  found.reserve(objects.size());
+  for (Object* object : objects) found.push_back(dynamic_cast<T*>(object));
   return found;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace Engine {
@@ -14,7 +15,22 @@ namespace Detail {
 struct Liveness {
   Object* Target = nullptr;
 };
+
+/// The registry's list of the live objects of one dynamic type.
+struct TypeBucket;
 }  // namespace Detail
+
+/// A static type the registry can be searched for: its identity and the test of whether an
+/// object's dynamic type is it or derives from it.
+struct SearchedType {
+  std::type_index Type;
+  bool (*Matches)(const Object* object);
+
+  template <class T>
+  static SearchedType Of() {
+    return {typeid(T), [](const Object* object) { return dynamic_cast<const T*>(object) != nullptr; }};
+  }
+};
 
 /// Base of scene objects, components, data assets and resources. Every object has a name and a
 /// creation number that orders it among all objects made in this process.
@@ -37,6 +53,12 @@ class Object {
 
   /// Every object that has not been destroyed yet, in creation order.
   static std::vector<Object*> AllObjects();
+
+  /// The objects of `AllObjects` whose dynamic type is the searched type or derives from it, in
+  /// creation order. Walks only the objects of matching dynamic types: an object is filed under its
+  /// dynamic type when the first search after its construction runs (so a search must not run
+  /// from inside the constructor of an object it could find).
+  static std::vector<Object*> AllObjectsOfType(const SearchedType& type);
 
   /// Destroys at the end of the current frame (at once when no frame is running). A scene object
   /// takes its children and components with it. Null and already pending objects are ignored.
@@ -61,10 +83,13 @@ class Object {
  private:
   void Register();
 
+  friend class ObjectRegistry;
+
   std::string _name;
   std::uint64_t _creationNumber = 0;
   bool _destroyPending = false;
   std::shared_ptr<Detail::Liveness> _liveness;
+  Detail::TypeBucket* _typeBucket = nullptr;
 };
 
 }  // namespace Engine
