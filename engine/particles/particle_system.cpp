@@ -139,12 +139,11 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::FollowTransform() {
-  const Transform& transform = GetTransform();
-  // The same local values all the way up give the same placement: nothing moved, nothing to carry.
-  if (_placementKnown && _placementSeen.Matches(transform)) return;
-  const Matrix4 placement = transform.LocalToWorldMatrix();
+  // The transform keeps its world matrix, so reading it for an unmoved system is a load.
+  const Matrix4 placement = GetTransform().LocalToWorldMatrix();
+  if (_placementKnown && placement == _lastPlacement) return;
   // A placement scaled to nothing cannot be undone: its particles stay where they are.
-  if (_main.SimulationSpace == ParticleSimulationSpace::Local && _placementKnown && placement != _lastPlacement &&
+  if (_main.SimulationSpace == ParticleSimulationSpace::Local && _placementKnown &&
       glm::determinant(_lastPlacement) != 0.0f) {
     const Matrix4 move = placement * glm::inverse(_lastPlacement);
     const glm::mat3 turn(move);
@@ -154,7 +153,6 @@ void ParticleSystem::FollowTransform() {
     }
   }
   _lastPlacement = placement;
-  _placementSeen.Capture(transform);
   _placementKnown = true;
 }
 

@@ -13,7 +13,6 @@
 #include "engine/particles/particle_main_module.h"
 #include "engine/particles/particle_shape_module.h"
 #include "engine/particles/particle_size_over_lifetime_module.h"
-#include "engine/physics/internal/transform_snapshot.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
@@ -133,8 +132,6 @@ class ParticleSystem : public Component {
   /// Particles owed by the emission rate, carried between steps.
   float _emissionCredit = 0;
   Matrix4 _lastPlacement{1.0f};
-  /// The transform chain's local values behind `_lastPlacement`: while they hold, so does it.
-  PhysicsInternal::TransformSnapshot _placementSeen;
   bool _placementKnown = false;
 };
 
