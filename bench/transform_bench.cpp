@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,30 +21,16 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "tests/support/engine/walked_transform.h"
 
 namespace {
 
-using Engine::Matrix4;
 using Engine::Transform;
 using Engine::Vector3;
-using Engine::Vector4;
+using TestSupport::WalkedPosition;
 
 /// Children per node on each level below the root: 2 * 5 * 5 * 4 * 5 = 1 000 leaves on level 6.
 constexpr int FanOuts[] = {2, 5, 5, 4, 5};
-
-Matrix4 WalkedLocalToWorld(const Transform& transform) {
-  const Matrix4 local = glm::translate(Matrix4(1.0f), transform.LocalPosition()) *
-                        glm::mat4_cast(transform.LocalRotation()) * glm::scale(Matrix4(1.0f), transform.LocalScale());
-  const Transform* parent = transform.Parent();
-  return parent == nullptr ? local : WalkedLocalToWorld(*parent) * local;
-}
-
-/// The world position as Transform worked it out before it kept its world values.
-Vector3 WalkedPosition(const Transform& transform) {
-  const Transform* parent = transform.Parent();
-  return parent == nullptr ? transform.LocalPosition()
-                           : Vector3(WalkedLocalToWorld(*parent) * Vector4(transform.LocalPosition(), 1.0f));
-}
 
 class Tower {
  public:

@@ -14,37 +14,16 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
+#include "support/engine/walked_transform.h"
 #include "support/runtime_fixture.h"
 
 using namespace Engine;
+using TestSupport::WalkedLocalToWorld;
+using TestSupport::WalkedLossyScale;
+using TestSupport::WalkedPosition;
+using TestSupport::WalkedRotation;
 
 namespace {
-
-// World values worked out by walking up the hierarchy on every read, from the local values alone:
-// what every kept value must equal exactly.
-
-Matrix4 WalkedLocalToWorld(const Transform& transform) {
-  const Matrix4 local = glm::translate(Matrix4(1.0f), transform.LocalPosition()) *
-                        glm::mat4_cast(transform.LocalRotation()) * glm::scale(Matrix4(1.0f), transform.LocalScale());
-  const Transform* parent = transform.Parent();
-  return parent == nullptr ? local : WalkedLocalToWorld(*parent) * local;
-}
-
-Vector3 WalkedPosition(const Transform& transform) {
-  const Transform* parent = transform.Parent();
-  return parent == nullptr ? transform.LocalPosition()
-                           : Vector3(WalkedLocalToWorld(*parent) * Vector4(transform.LocalPosition(), 1.0f));
-}
-
-Quaternion WalkedRotation(const Transform& transform) {
-  const Transform* parent = transform.Parent();
-  return parent == nullptr ? transform.LocalRotation() : WalkedRotation(*parent) * transform.LocalRotation();
-}
-
-Vector3 WalkedLossyScale(const Transform& transform) {
-  const Transform* parent = transform.Parent();
-  return parent == nullptr ? transform.LocalScale() : WalkedLossyScale(*parent) * transform.LocalScale();
-}
 
 /// Every world value a transform offers, read through its public interface.
 struct WorldReading {
