@@ -265,6 +265,7 @@ class TransformJob final : public PendingJob {
     const auto& entries = *_transforms;
     const std::size_t first = FirstOf(chunk);
     const std::size_t end = first + buffers.Chunks[chunk].Live;
+    const Transform::ChangeBatch batch;
     for (std::size_t slot = first; slot < end; ++slot) {
       const TransformAccess& access = buffers.Accesses[slot];
       if (!access.HasChanges()) continue;

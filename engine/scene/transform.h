@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/quaternion.h"
@@ -96,9 +97,23 @@ class Transform final : public Component {
   std::size_t SiblingIndex() const;
   void SetSiblingIndex(std::size_t index);
 
-  /// Counts every change of any transform's local values or parent in this process. Systems that
-  /// mirror placements (physics) skip their per-object checks while it has not moved on.
+  /// Moves on with every change of any transform's local values or parent in this process. Systems
+  /// that mirror placements (physics) skip their per-object checks while it has not moved on.
   static std::uint64_t ChangeCount() { return _changeCount.load(std::memory_order_relaxed); }
+
+  /// While one is alive on a thread, that thread's changes move `ChangeCount` on once, when the
+  /// outermost ends: threads that set many transforms at once (a job's write-back) then do not all
+  /// contend for the one shared counter.
+  class ChangeBatch {
+   public:
+    ChangeBatch() { ++_batchDepth; }
+    ~ChangeBatch() {
+      if (--_batchDepth == 0 && std::exchange(_batchChanged, false))
+        _changeCount.fetch_add(1, std::memory_order_relaxed);
+    }
+    ChangeBatch(const ChangeBatch&) = delete;
+    ChangeBatch& operator=(const ChangeBatch&) = delete;
+  };
 
  private:
   friend class SceneObject;
@@ -113,8 +128,16 @@ class Transform final : public Component {
   /// A kept value is stale until worked out, computing while one thread works it out, then fresh.
   enum class CacheState : std::uint8_t { Stale, Computing, Fresh };
 
-  static void NoteChange() { _changeCount.fetch_add(1, std::memory_order_relaxed); }
+  static void NoteChange() {
+    if (_batchDepth > 0) {
+      _batchChanged = true;
+      return;
+    }
+    _changeCount.fetch_add(1, std::memory_order_relaxed);
+  }
   static inline std::atomic<std::uint64_t> _changeCount{0};
+  static inline thread_local int _batchDepth = 0;
+  static inline thread_local bool _batchChanged = false;
 
   /// True when the caller is to work the value out now; otherwise waits until another thread has.
   static bool ClaimRefresh(std::atomic<CacheState>& state);
