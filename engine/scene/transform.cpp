@@ -43,6 +43,9 @@ Transform::WorldPlacement Transform::ComputeWorld() const {
 }
 
 void Transform::InvalidateWorld() {
+  // A plain load first: a transform set again and again while stale (a crowd's write-back sets
+  // each value separately) then costs no locked exchange.
+  if (_worldState.load(std::memory_order_relaxed) == CacheState::Stale) return;
   if (_worldState.exchange(CacheState::Stale, std::memory_order_relaxed) == CacheState::Stale) return;
   _inverseState.store(CacheState::Stale, std::memory_order_relaxed);
   for (const auto& child : GetSceneObject().Children()) child->GetTransform().InvalidateWorld();
