@@ -104,7 +104,9 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
 void SceneObject::LinkParent(SceneObject* parent) {
   if (_parent == parent) return;
   _parent = parent;
-  GetTransform().InvalidateWorld();
+  Transform& transform = GetTransform();
+  transform._parent = parent == nullptr ? nullptr : &parent->GetTransform();
+  transform.InvalidateWorld();
 }
 
 void SceneObject::AttachAsChild(std::unique_ptr<SceneObject> child) {

@@ -129,11 +129,6 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
   if (glm::dot(direction, direction) > 0.0f) SetRotation(LookRotation(direction, worldUp));
 }
 
-Transform* Transform::Parent() const {
-  SceneObject* parent = GetSceneObject().Parent();
-  return parent == nullptr ? nullptr : &parent->GetTransform();
-}
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   SceneObject& self = GetSceneObject();
   if (parent == Parent()) return;

@@ -83,7 +83,7 @@ class Transform final : public Component {
   void RotateAround(Vector3 point, Vector3 axis, float degrees);
   void LookAt(Vector3 target, Vector3 worldUp = Vector3(0, 1, 0));
 
-  Transform* Parent() const;
+  Transform* Parent() const { return _parent; }
   /// Moves the object under a new parent (null: the root of its scene). With `worldPositionStays`
   /// the world placement is kept, otherwise the local values are. Refuses cycles.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -160,6 +160,9 @@ class Transform final : public Component {
   Vector3 _localPosition{0, 0, 0};
   Quaternion _localRotation = glm::identity<Quaternion>();
   Vector3 _localScale{1, 1, 1};
+  /// The parent object's transform, kept by the scene object whenever its parent changes: reading
+  /// it then touches only this transform (a crowd's capture reads it for every unit).
+  Transform* _parent = nullptr;
 
   mutable std::atomic<CacheState> _worldState{CacheState::Stale};
   mutable std::atomic<CacheState> _inverseState{CacheState::Stale};
