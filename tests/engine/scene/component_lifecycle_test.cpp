@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                         t.Frames(2);
                       },
                       {"R:disable"}},
-        LifecycleCase{"DestroyIsDeferredToFrameEnd",
+        LifecycleCase{"DestroyOutsideAFrameRunsAtOnce",
                       [](auto& t, SceneObject& o, auto&) {
                         t.Frames(1, 0.02f);
                         t.Journal.push_back("--");
@@ -100,6 +100,7 @@ TEST_F(ComponentLifecycleTest, DestroyInsideFrameWaitsForFrameEnd) {
   killerObject.AddComponent<Killer>().Target = &object;
   Journal.clear();
   Frames(1, 0.02f);
+  // The killer destroys A in its frame hook, yet A still gets its late hook: the destruction waited.
   EXPECT_THAT(Journal, ElementsAre("A:start", "A:fixed", "A:frame", "A:late", "A:disable", "A:destroy"));
 }
 
