@@ -1,21 +1,20 @@
 #include "crowd/rotater.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/math/quaternion.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "support/runtime_fixture.h"
+#include "support/vector_matchers.h"
 
 using Engine::Vector3;
+using TestSupport::Vector3Near;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+constexpr float Tolerance = 1e-5f;
 
 class RotaterTest : public TestSupport::RuntimeFixture {
  public:
@@ -30,11 +29,11 @@ class RotaterTest : public TestSupport::RuntimeFixture {
 TEST_F(RotaterTest, ToUpdateTurnsAQuarterTurnEveryFrameWhateverTheFrameLength) {
   Engine::Transform& transform = Spinner(Rotater::WorkType::ToUpdate, {0, 90, 0}).GetTransform();
   Frames(1, 0.01f);
-  ExpectNear(transform.Forward(), {1, 0, 0});
+  EXPECT_THAT(transform.Forward(), Vector3Near({1, 0, 0}, Tolerance));
   Frames(1, 0.2f);
-  ExpectNear(transform.Forward(), {0, 0, -1});
+  EXPECT_THAT(transform.Forward(), Vector3Near({0, 0, -1}, Tolerance));
   Frames(2);
-  ExpectNear(transform.Forward(), {0, 0, 1});
+  EXPECT_THAT(transform.Forward(), Vector3Near({0, 0, 1}, Tolerance));
 }
 
 TEST_F(RotaterTest, TurnsAboutItsOwnAxes) {
@@ -42,15 +41,15 @@ TEST_F(RotaterTest, TurnsAboutItsOwnAxes) {
   rotater.GetTransform().SetLocalRotation(Engine::Euler({0, 90, 0}));
   Frames(1);
   // Pitching about its own right axis (world -z after the yaw) points its forward down.
-  ExpectNear(rotater.GetTransform().Forward(), {0, -1, 0});
+  EXPECT_THAT(rotater.GetTransform().Forward(), Vector3Near({0, -1, 0}, Tolerance));
 }
 
 TEST_F(RotaterTest, ToActionTurnsOnlyWhenAsked) {
   Rotater& rotater = Spinner(Rotater::WorkType::ToAction, {0, 90, 0});
   Frames(3);
-  ExpectNear(rotater.GetTransform().Forward(), {0, 0, 1});
+  EXPECT_THAT(rotater.GetTransform().Forward(), Vector3Near({0, 0, 1}, Tolerance));
   rotater.Rotate();
-  ExpectNear(rotater.GetTransform().Forward(), {1, 0, 0});
+  EXPECT_THAT(rotater.GetTransform().Forward(), Vector3Near({1, 0, 0}, Tolerance));
 }
 
 }  // namespace

@@ -15,19 +15,17 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "support/runtime_fixture.h"
+#include "support/vector_matchers.h"
 
 using Engine::Ref;
 using Engine::Transform;
 using Engine::Vector3;
 using ::testing::IsEmpty;
+using TestSupport::Vector3Near;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+constexpr float Tolerance = 1e-4f;
 
 /// A mover over units placed at the given positions, initialised before the first frame.
 class UnitJobSystemTest : public TestSupport::RuntimeFixture {
@@ -55,38 +53,38 @@ TEST_F(UnitJobSystemTest, WithNoFlagsEveryUnitRisesTwoUnitsPerSecond) {
   const Engine::Quaternion facing = Units[1]->Rotation();
   Second();
   for (int unit = 0; unit < 3; ++unit) {
-    ExpectNear(PositionOf(unit), start[static_cast<std::size_t>(unit)] + Vector3(0, 2, 0));
-    ExpectNear(System->_positions[unit], PositionOf(unit));
+    EXPECT_THAT(PositionOf(unit), Vector3Near(start[static_cast<std::size_t>(unit)] + Vector3(0, 2, 0), Tolerance));
+    EXPECT_THAT(System->_positions[unit], Vector3Near(PositionOf(unit), Tolerance));
   }
   EXPECT_EQ(Units[1]->Rotation(), facing);
   Frames(15, 0.1f);
-  ExpectNear(PositionOf(0), {0, 5, 0});
+  EXPECT_THAT(PositionOf(0), Vector3Near({0, 5, 0}, Tolerance));
 }
 
 TEST_F(UnitJobSystemTest, MoveFollowsTheFrameDeltaIncludingTheTimeScale) {
   Build({{1, 1, 1}});
   Engine::Time::SetScale(0.5f);
   Second();
-  ExpectNear(PositionOf(0), {1, 2, 1});
+  EXPECT_THAT(PositionOf(0), Vector3Near({1, 2, 1}, Tolerance));
   Engine::Time::SetScale(0);
   Second();
-  ExpectNear(PositionOf(0), {1, 2, 1});
+  EXPECT_THAT(PositionOf(0), Vector3Near({1, 2, 1}, Tolerance));
 }
 
 TEST_F(UnitJobSystemTest, ADoneUnitWalksFourUnitsPerSecondToTheOriginFacingAwayAndStops) {
   Build({{6, 0, 8}, {0, 5, 0}});
   System->isDone[0] = true;
   Frames(30);  // half a second: 2 units along the 10 to the origin
-  ExpectNear(PositionOf(0), {4.8f, 0, 6.4f});
-  ExpectNear(Engine::Rotate(Units[0]->Rotation(), {0, 0, 1}), {0.6f, 0, 0.8f});
-  ExpectNear(PositionOf(1), {0, 6, 0});  // its neighbour still rises
+  EXPECT_THAT(PositionOf(0), Vector3Near({4.8f, 0, 6.4f}, Tolerance));
+  EXPECT_THAT(Engine::Rotate(Units[0]->Rotation(), {0, 0, 1}), Vector3Near({0.6f, 0, 0.8f}, Tolerance));
+  EXPECT_THAT(PositionOf(1), Vector3Near({0, 6, 0}, Tolerance));  // its neighbour still rises
 
   Frames(120);  // two more seconds: reaches the origin after 2.5 s in all
-  ExpectNear(PositionOf(0), {0, 0, 0});
-  ExpectNear(Engine::Rotate(Units[0]->Rotation(), {0, 0, 1}), {0.6f, 0, 0.8f});
+  EXPECT_THAT(PositionOf(0), Vector3Near({0, 0, 0}, Tolerance));
+  EXPECT_THAT(Engine::Rotate(Units[0]->Rotation(), {0, 0, 1}), Vector3Near({0.6f, 0, 0.8f}, Tolerance));
   Second();
   EXPECT_EQ(PositionOf(0), Vector3(0, 0, 0));
-  ExpectNear(System->_positions[0], {0, 0, 0});
+  EXPECT_THAT(System->_positions[0], Vector3Near({0, 0, 0}, Tolerance));
 }
 
 TEST_F(UnitJobSystemTest, ADoneUnitRightAboveTheOriginWalksDownKeepingItsFacing) {
@@ -95,7 +93,7 @@ TEST_F(UnitJobSystemTest, ADoneUnitRightAboveTheOriginWalksDownKeepingItsFacing)
   Units[0]->SetRotation(facing);
   System->isDone[0] = true;
   Second();
-  ExpectNear(PositionOf(0), {0, 0, 0});
+  EXPECT_THAT(PositionOf(0), Vector3Near({0, 0, 0}, Tolerance));
   EXPECT_EQ(Units[0]->Rotation(), facing);
 }
 
@@ -107,12 +105,12 @@ TEST_F(UnitJobSystemTest, ADeadUnitStaysFrozenWhateverItsOtherFlag) {
   Second();
   EXPECT_EQ(PositionOf(0), Vector3(1, 2, 3));
   EXPECT_EQ(PositionOf(1), Vector3(4, 5, 6));
-  ExpectNear(PositionOf(2), {7, 10, 9});
-  ExpectNear(System->_positions[1], {4, 5, 6});
+  EXPECT_THAT(PositionOf(2), Vector3Near({7, 10, 9}, Tolerance));
+  EXPECT_THAT(System->_positions[1], Vector3Near({4, 5, 6}, Tolerance));
 
   System->isDead[0] = false;
   Second();
-  ExpectNear(PositionOf(0), {1, 4, 3});
+  EXPECT_THAT(PositionOf(0), Vector3Near({1, 4, 3}, Tolerance));
 }
 
 TEST_F(UnitJobSystemTest, OneThreadAndAllThreadsMoveTheSameWay) {
@@ -134,7 +132,7 @@ TEST_F(UnitJobSystemTest, DestroyedUnitsAreSkipped) {
   Build({{0, 0, 0}, {1, 0, 0}});
   Engine::Object::Destroy(&Units[0]->GetSceneObject());
   Second();
-  ExpectNear(PositionOf(1), {1, 2, 0});
+  EXPECT_THAT(PositionOf(1), Vector3Near({1, 2, 0}, Tolerance));
   EXPECT_THAT(Log.Errors(), IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/mouse_look.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,12 +14,14 @@
 #include "engine/ui/ui_fixture.h"
 #include "gameplay/exceptions.h"
 #include "gameplay/ui/fixed_touch_field.h"
+#include "support/vector_matchers.h"
 
 using Engine::InputSources;
 using Engine::Vector2;
 using Engine::Vector3;
 using TheGame::MouseLook;
 using Axes = TheGame::MouseLook::RotationAxes;
+using TestSupport::Vector3Near;
 
 namespace {
 
@@ -33,11 +36,7 @@ Vector3 Looking(float yaw, float pitch) {
           std::cos(Radians(yaw)) * std::cos(Radians(pitch))};
 }
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+constexpr float Tolerance = 1e-4f;
 
 /// A full-screen touch field and an aiming object looking along +z, driven with the mouse through
 /// the input layer and the event system. Each drag step waits two frames, so the look has applied
@@ -82,11 +81,11 @@ class MouseLookTest : public UiTest::UiFixture {
 TEST_F(MouseLookTest, ADragRightTurnsRightAndADragUpLooksUp) {
   Press();
   Drag({2, 0});
-  ExpectNear(Forward(), Looking(30, 0));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(30, 0), Tolerance));
   Drag({0, 1});
-  ExpectNear(Forward(), Looking(30, 15));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(30, 15), Tolerance));
   Drag({-4, -2});
-  ExpectNear(Forward(), Looking(-30, -15));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(-30, -15), Tolerance));
 }
 
 TEST_F(MouseLookTest, WithoutAPressTheObjectStaysPut) {
@@ -94,7 +93,7 @@ TEST_F(MouseLookTest, WithoutAPressTheObjectStaysPut) {
   Frames(2);
   InputSources::MoveMouse({300, 400});
   Frames(2);
-  ExpectNear(Forward(), {0, 0, 1});
+  EXPECT_THAT(Forward(), Vector3Near({0, 0, 1}, Tolerance));
 }
 
 TEST_F(MouseLookTest, ReleasingKeepsTheAimAndTheAnglesCarryOverToTheNextDrag) {
@@ -103,20 +102,20 @@ TEST_F(MouseLookTest, ReleasingKeepsTheAimAndTheAnglesCarryOverToTheNextDrag) {
   Release();
   InputSources::MoveMouse({700, 300});
   Frames(2);
-  ExpectNear(Forward(), Looking(30, 0));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(30, 0), Tolerance));
   Press();
   Drag({1, 0});
-  ExpectNear(Forward(), Looking(45, 0));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(45, 0), Tolerance));
 }
 
 TEST_F(MouseLookTest, PitchStaysWithinItsLimitsAndDoesNotStoreTheExcess) {
   Press();
   Drag({0, 10});  // 150 degrees asked, 60 allowed
-  ExpectNear(Forward(), Looking(0, 60));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(0, 60), Tolerance));
   Drag({0, -1});  // back down from the limit, not from 150
-  ExpectNear(Forward(), Looking(0, 45));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(0, 45), Tolerance));
   Drag({0, -20});
-  ExpectNear(Forward(), Looking(0, -60));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(0, -60), Tolerance));
 }
 
 TEST_F(MouseLookTest, YawWrapsOnceBeyondAFullTurnThenClamps) {
@@ -137,9 +136,9 @@ TEST_F(MouseLookTest, YawWrapsOnceBeyondAFullTurnThenClamps) {
     Press();
     Drag({c.First, 0});
     Drag({c.Second, 0});
-    ExpectNear(Forward(), Looking(c.ExpectedYaw, 0));
+    EXPECT_THAT(Forward(), Vector3Near(Looking(c.ExpectedYaw, 0), Tolerance));
     Drag({c.First > 0 ? -20.0f : 10.0f, 0});
-    ExpectNear(Forward(), Looking(c.First > 0 ? -10.0f : -350.0f, 0));
+    EXPECT_THAT(Forward(), Vector3Near(Looking(c.First > 0 ? -10.0f : -350.0f, 0), Tolerance));
     Release();
   }
 }
@@ -152,7 +151,7 @@ TEST_F(MouseLookTest, TheWrapBelowAFullTurnCountsAgainstNarrowLimits) {
   Press();
   Drag({-370, 0});
   Drag({-100, 0});
-  ExpectNear(Forward(), Looking(-110, 0));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(-110, 0), Tolerance));
 }
 
 TEST_F(MouseLookTest, LimitsTheWrongWayRoundGiveTheMaximumToEveryAngleNotBelowTheMinimum) {
@@ -163,7 +162,7 @@ TEST_F(MouseLookTest, LimitsTheWrongWayRoundGiveTheMaximumToEveryAngleNotBelowTh
   Look->MaximumX = -20;
   Press();
   Drag({5, 0});
-  ExpectNear(Forward(), Looking(-20, 0));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(-20, 0), Tolerance));
 }
 
 TEST_F(MouseLookTest, SingleAxisModesIgnoreTheOtherDirection) {
@@ -178,7 +177,7 @@ TEST_F(MouseLookTest, SingleAxisModesIgnoreTheOtherDirection) {
     Look->Axes = c.Mode;
     Press();
     Drag({2, 1});
-    ExpectNear(Forward(), c.Expected);
+    EXPECT_THAT(Forward(), Vector3Near(c.Expected, Tolerance));
     Release();
   }
 }
@@ -192,9 +191,9 @@ TEST_F(MouseLookTest, TurnsOnTopOfTheStartRotationInItsParentsSpace) {
   Look->TouchField = Field;
   Press();
   Drag({6, 0});  // 90 more degrees to the right: facing -x
-  ExpectNear(Forward(), {-1, 0, 0});
+  EXPECT_THAT(Forward(), Vector3Near({-1, 0, 0}, Tolerance));
   Drag({-6, 2});  // back to -z, then looking up
-  ExpectNear(Forward(), {0, std::sin(Radians(30)), -std::cos(Radians(30))});
+  EXPECT_THAT(Forward(), Vector3Near({0, std::sin(Radians(30)), -std::cos(Radians(30))}, Tolerance));
 }
 
 TEST_F(MouseLookTest, WithoutATouchFieldItLogsOneErrorAndStaysPut) {
@@ -204,7 +203,7 @@ TEST_F(MouseLookTest, WithoutATouchFieldItLogsOneErrorAndStaysPut) {
   Drag({5, 5});
   ASSERT_EQ(Log.Errors().size(), 1u);
   EXPECT_NE(Log.Errors()[0].find(TheGame::Exceptions::MouseLookWithoutTouchField), std::string::npos);
-  ExpectNear(Forward(), {0, 0, 1});
+  EXPECT_THAT(Forward(), Vector3Near({0, 0, 1}, Tolerance));
 }
 
 TEST_F(MouseLookTest, AFieldDestroyedDuringPlayStopsTheLook) {
@@ -213,7 +212,7 @@ TEST_F(MouseLookTest, AFieldDestroyedDuringPlayStopsTheLook) {
   Engine::Object::Destroy(&Field->GetSceneObject());
   Frames(1);
   Drag({2, 0});
-  ExpectNear(Forward(), Looking(30, 0));
+  EXPECT_THAT(Forward(), Vector3Near(Looking(30, 0), Tolerance));
   EXPECT_EQ(Log.Errors().size(), 1u);
 }
 

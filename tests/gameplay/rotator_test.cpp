@@ -1,5 +1,6 @@
 #include "gameplay/rotator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/math/quaternion.h"
@@ -7,18 +8,16 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "support/runtime_fixture.h"
+#include "support/vector_matchers.h"
 
 using Engine::Space;
 using Engine::Vector3;
+using TestSupport::Vector3Near;
 using TheGame::Rotator;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+constexpr float Tolerance = 1e-4f;
 
 class RotatorTest : public TestSupport::RuntimeFixture {
  public:
@@ -38,8 +37,8 @@ TEST_F(RotatorTest, TurnsAroundThePivotMovingPositionAndOrientation) {
 
   Frames(2, 0.5f);  // 90 degrees in all
 
-  ExpectNear(rotator.GetTransform().Position(), {1, 0, 1});
-  ExpectNear(rotator.GetTransform().Forward(), {1, 0, 0});
+  EXPECT_THAT(rotator.GetTransform().Position(), Vector3Near({1, 0, 1}, Tolerance));
+  EXPECT_THAT(rotator.GetTransform().Forward(), Vector3Near({1, 0, 0}, Tolerance));
 }
 
 TEST_F(RotatorTest, FollowsThePivotWhereItIsNow) {
@@ -51,15 +50,15 @@ TEST_F(RotatorTest, FollowsThePivotWhereItIsNow) {
 
   Frames(1, 1.0f);
 
-  ExpectNear(rotator.GetTransform().Position(), {0, 0, 0});
+  EXPECT_THAT(rotator.GetTransform().Position(), Vector3Near({0, 0, 0}, Tolerance));
 }
 
 TEST_F(RotatorTest, WithoutAPivotTheObjectStaysPut) {
   Rotator& rotator = Spinner(90, {0, 1, 0});
   rotator.GetTransform().SetPosition({2, 0, 0});
   Frames(1, 1.0f);
-  ExpectNear(rotator.GetTransform().Position(), {2, 0, 0});
-  ExpectNear(rotator.GetTransform().Forward(), {0, 0, 1});
+  EXPECT_THAT(rotator.GetTransform().Position(), Vector3Near({2, 0, 0}, Tolerance));
+  EXPECT_THAT(rotator.GetTransform().Forward(), Vector3Near({0, 0, 1}, Tolerance));
 }
 
 TEST_F(RotatorTest, LocalTurnsInPlaceWithTheAxisReadInTheChosenSpace) {
@@ -77,8 +76,8 @@ TEST_F(RotatorTest, LocalTurnsInPlaceWithTheAxisReadInTheChosenSpace) {
 
     Frames(1, 1.0f);
 
-    ExpectNear(rotator.GetTransform().Forward(), c.ExpectedForward);
-    ExpectNear(rotator.GetTransform().Position(), {3, 0, 0});
+    EXPECT_THAT(rotator.GetTransform().Forward(), Vector3Near(c.ExpectedForward, Tolerance));
+    EXPECT_THAT(rotator.GetTransform().Position(), Vector3Near({3, 0, 0}, Tolerance));
     Engine::Object::Destroy(&rotator.GetSceneObject());
   }
 }
@@ -88,7 +87,7 @@ TEST_F(RotatorTest, FollowsTheScaledFrameClock) {
   rotator.Local = true;
   Engine::Time::SetScale(0.0f);
   Frames(1, 1.0f);
-  ExpectNear(rotator.GetTransform().Forward(), {0, 0, 1});
+  EXPECT_THAT(rotator.GetTransform().Forward(), Vector3Near({0, 0, 1}, Tolerance));
 }
 
 }  // namespace

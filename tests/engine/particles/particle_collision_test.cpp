@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,18 +9,14 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/layer_mask.h"
 #include "particle_fixture.h"
+#include "support/vector_matchers.h"
 
 using namespace Engine;
+using TestSupport::Vector3Near;
 
 namespace {
 
 constexpr float Tolerance = 1e-3f;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = Tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 /// A system at the origin shooting along +z at 10 units per second towards a wall whose face is at
 /// z = 4.5: emitted before the first step, a particle meets it in the 23rd step (from z = 4.4 to 4.6).
@@ -53,18 +50,18 @@ TEST_F(ParticleCollisionTest, ParticleBouncesOffTheSurfaceAndRecordsWhereAndHow)
   System->Emit(1);
   Steps(StepsToWall);
   EXPECT_TRUE(Recorder->Others.empty());
-  ExpectNear(System->Particles()[0].Position, {0, 0, 4.4f});
+  EXPECT_THAT(System->Particles()[0].Position, Vector3Near({0, 0, 4.4f}, Tolerance));
   Steps(1);
   ASSERT_EQ(Recorder->Others, std::vector<std::string>{"Wall"});
   ASSERT_EQ(Recorder->Events.size(), 1u);
   const ParticleCollisionEvent& event = Recorder->Events[0];
-  ExpectNear(event.Intersection, {0, 0, 4.5f});
-  ExpectNear(event.Normal, {0, 0, -1});
-  ExpectNear(event.Velocity, {0, 0, 10});
+  EXPECT_THAT(event.Intersection, Vector3Near({0, 0, 4.5f}, Tolerance));
+  EXPECT_THAT(event.Normal, Vector3Near({0, 0, -1}, Tolerance));
+  EXPECT_THAT(event.Velocity, Vector3Near({0, 0, 10}, Tolerance));
   EXPECT_EQ(event.ColliderRef.Get(), Wall);
 
   const Particle& particle = System->Particles()[0];
-  ExpectNear(particle.Velocity, {0, 0, -10});
+  EXPECT_THAT(particle.Velocity, Vector3Near({0, 0, -10}, Tolerance));
   EXPECT_LT(particle.Position.z, 4.5f);
   Steps(1);
   EXPECT_LT(System->Particles()[0].Position.z, 4.4f);
@@ -79,7 +76,7 @@ TEST_F(ParticleCollisionTest, OneCallbackPerObjectPerStepWithEveryRecord) {
   ASSERT_EQ(Recorder->Others, std::vector<std::string>{"Wall"});
   ASSERT_EQ(Recorder->Events.size(), 3u);
   for (std::size_t i = 0; i < lanes.size(); ++i) {
-    ExpectNear(Recorder->Events[i].Intersection, {lanes[i].x, lanes[i].y, 4.5f});
+    EXPECT_THAT(Recorder->Events[i].Intersection, Vector3Near({lanes[i].x, lanes[i].y, 4.5f}, Tolerance));
   }
 }
 
@@ -97,9 +94,9 @@ TEST_F(ParticleCollisionTest, EachObjectHitInAStepIsReportedWithItsOwnRecords) {
   EXPECT_EQ(Recorder->Others, (std::vector<std::string>{"Right", "Left"}));  // in the order first met
   std::vector<ParticleCollisionEvent> events;
   EXPECT_EQ(System->GetCollisionEvents(right, events), 2);
-  ExpectNear(events[1].Intersection, {2, 0, 4.5f});
+  EXPECT_THAT(events[1].Intersection, Vector3Near({2, 0, 4.5f}, Tolerance));
   EXPECT_EQ(System->GetCollisionEvents(left, events), 1);
-  ExpectNear(events[0].Intersection, {-2, 0, 4.5f});
+  EXPECT_THAT(events[0].Intersection, Vector3Near({-2, 0, 4.5f}, Tolerance));
   EXPECT_EQ(System->ParticleCount(), 4);
 }
 
@@ -157,7 +154,7 @@ TEST_F(ParticleCollisionTest, DampenBounceAndLifetimeLossShapeTheRebound) {
   System->Collision().LifetimeLoss = 0.25f;
   System->Emit(1);
   Steps(StepsToWall + 1);
-  ExpectNear(System->Particles()[0].Velocity, {0, 0, -2.5f});
+  EXPECT_THAT(System->Particles()[0].Velocity, Vector3Near({0, 0, -2.5f}, Tolerance));
   EXPECT_NEAR(System->Particles()[0].Age, 23 * Step + 25, Tolerance);
 
   System->Collision().LifetimeLoss = 1;
@@ -174,7 +171,7 @@ TEST_F(ParticleCollisionTest, SlidingAlongTheSurfaceKeepsTheSpeedAcrossIt) {
   System->Emit(1);
   Steps(40);
   const Vector3 velocity = System->Particles()[0].Velocity;
-  ExpectNear(velocity, {10 / std::sqrt(2.0f), 0, 0});
+  EXPECT_THAT(velocity, Vector3Near({10 / std::sqrt(2.0f), 0, 0}, Tolerance));
 }
 
 TEST_F(ParticleCollisionTest, WithoutCollisionMessagesNothingIsRecordedOrReported) {

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,20 +15,16 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/instantiate.h"
 #include "particle_fixture.h"
+#include "support/vector_matchers.h"
 
 using namespace Engine;
+using TestSupport::Vector3Near;
 
 namespace {
 
 constexpr float Tolerance = 1e-4f;
 constexpr int IntMax = std::numeric_limits<int>::max();
 constexpr float Infinity = std::numeric_limits<float>::infinity();
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = Tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class ParticleSystemTest : public TestSupport::ParticleFixture {};
 
@@ -200,8 +197,9 @@ TEST_F(ParticleSystemTest, GravityModifierScalesThePhysicsGravity) {
     system.Emit(1);
     Steps(10);
     const Vector3 pull = c.Gravity * c.Modifier;
-    ExpectNear(system.Particles()[0].Velocity, pull * (10 * Step));
-    ExpectNear(system.Particles()[0].Position, pull * (Step * Step * 55));  // sum of 1..10 steps
+    EXPECT_THAT(system.Particles()[0].Velocity, Vector3Near(pull * (10 * Step), Tolerance));
+    EXPECT_THAT(system.Particles()[0].Position,
+                Vector3Near(pull * (Step * Step * 55), Tolerance));  // sum of 1..10 steps
     Object::DestroyImmediately(&system.GetSceneObject());
   }
 }
@@ -213,10 +211,10 @@ TEST_F(ParticleSystemTest, EmitsAlongTheObjectsForwardAxisFromItsPlace) {
   system.GetTransform().SetRotation(Euler({0, 90, 0}));
   system.Main().StartSpeed = MinMaxFloat::Constant(4);
   system.Emit(1);
-  ExpectNear(system.Particles()[0].Position, {1, 2, 3});
-  ExpectNear(system.Particles()[0].Velocity, {4, 0, 0});
+  EXPECT_THAT(system.Particles()[0].Position, Vector3Near({1, 2, 3}, Tolerance));
+  EXPECT_THAT(system.Particles()[0].Velocity, Vector3Near({4, 0, 0}, Tolerance));
   Steps(2);
-  ExpectNear(system.Particles()[0].Position, {1 + 4 * 2 * Step, 2, 3});
+  EXPECT_THAT(system.Particles()[0].Position, Vector3Near({1 + 4 * 2 * Step, 2, 3}, Tolerance));
 }
 
 TEST_F(ParticleSystemTest, LocalParticlesFollowTheirObjectAndWorldParticlesStay) {
@@ -231,8 +229,8 @@ TEST_F(ParticleSystemTest, LocalParticlesFollowTheirObjectAndWorldParticlesStay)
   }
   local.Main().StartSpeed = MinMaxFloat::Constant(1);
   Steps(1);
-  ExpectNear(local.Particles()[0].Position, {5, 0, 0});
-  ExpectNear(world.Particles()[0].Position, {0, 0, 0});
+  EXPECT_THAT(local.Particles()[0].Position, Vector3Near({5, 0, 0}, Tolerance));
+  EXPECT_THAT(world.Particles()[0].Position, Vector3Near({0, 0, 0}, Tolerance));
 }
 
 TEST_F(ParticleSystemTest, LocalParticlesTurnTheirVelocityWithTheObject) {
@@ -241,8 +239,8 @@ TEST_F(ParticleSystemTest, LocalParticlesTurnTheirVelocityWithTheObject) {
   system.Emit(1);
   system.GetTransform().SetRotation(Euler({0, 90, 0}));
   Steps(1);
-  ExpectNear(system.Particles()[0].Velocity, {1, 0, 0});
-  ExpectNear(system.Particles()[0].Position, {Step, 0, 0});
+  EXPECT_THAT(system.Particles()[0].Velocity, Vector3Near({1, 0, 0}, Tolerance));
+  EXPECT_THAT(system.Particles()[0].Position, Vector3Near({Step, 0, 0}, Tolerance));
 }
 
 // Stopping -------------------------------------------------------------------------------------

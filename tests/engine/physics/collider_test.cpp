@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,18 +8,16 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/rigid_body.h"
 #include "physics_fixture.h"
+#include "support/vector_matchers.h"
 
 using namespace Engine;
+using TestSupport::Vector3Near;
 
 namespace {
 
 class ColliderTest : public TestSupport::PhysicsFixture {};
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+constexpr float Tolerance = 1e-5f;
 
 TEST_F(ColliderTest, ABoxTakesItsObjectsPlacementScaleAndCentre) {
   BoxCollider& box = Box({1, 2, 3}, {2, 4, 6});
@@ -27,9 +26,9 @@ TEST_F(ColliderTest, ABoxTakesItsObjectsPlacementScaleAndCentre) {
   box.SetCenter({0, 0, 1});
   const ColliderGeometry geometry = box.WorldGeometry();
   EXPECT_EQ(geometry.Shape, ColliderShape::Box);
-  ExpectNear(geometry.HalfExtents, {1, 1, 6});
+  EXPECT_THAT(geometry.HalfExtents, Vector3Near({1, 1, 6}, Tolerance));
   // The centre's offset is scaled (to 2) and turned (forward becomes right).
-  ExpectNear(geometry.Center, {3, 2, 3});
+  EXPECT_THAT(geometry.Center, Vector3Near({3, 2, 3}, Tolerance));
   EXPECT_NEAR(AngleBetween(geometry.Rotation, Euler({0, 90, 0})), 0.0f, 1e-3f);
 }
 
@@ -61,7 +60,7 @@ TEST_P(CapsuleGeometry, RunsAlongItsAxisWithTheScaleApplied) {
   EXPECT_EQ(geometry.Shape, ColliderShape::Capsule);
   EXPECT_NEAR(geometry.Radius, GetParam().Radius, 1e-5f);
   EXPECT_NEAR(geometry.HalfLength, GetParam().HalfLength, 1e-5f);
-  ExpectNear(geometry.Rotation * Vector3(0, 1, 0), GetParam().Up);
+  EXPECT_THAT(geometry.Rotation * Vector3(0, 1, 0), Vector3Near(GetParam().Up, Tolerance));
 }
 
 // Radius 0.5 and height 2 by default: the caps' centres lie 0.5 from the middle.
@@ -93,9 +92,9 @@ TEST_F(ColliderTest, LayerAndBodyComeFromTheSceneObjectAndItsParents) {
 
 TEST_F(ColliderTest, ClosestPointFollowsTheCurrentTransform) {
   SphereCollider& sphere = Sphere({0, 0, 0}, 1);
-  ExpectNear(sphere.ClosestPoint({5, 0, 0}), {1, 0, 0});
+  EXPECT_THAT(sphere.ClosestPoint({5, 0, 0}), Vector3Near({1, 0, 0}, Tolerance));
   sphere.GetTransform().SetPosition({0, 3, 0});
-  ExpectNear(sphere.ClosestPoint({5, 3, 0}), {1, 3, 0});
+  EXPECT_THAT(sphere.ClosestPoint({5, 3, 0}), Vector3Near({1, 3, 0}, Tolerance));
 }
 
 }  // namespace

@@ -12,20 +12,16 @@
 #include "engine/math/vector_math.h"
 #include "engine/physics/physics_world.h"
 #include "physics_fixture.h"
+#include "support/vector_matchers.h"
 
 using namespace Engine;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using TestSupport::Vector3Near;
 
 namespace {
 
 constexpr float Tolerance = 1e-3f;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = Tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class PhysicsTest : public TestSupport::PhysicsFixture {
  public:
@@ -56,8 +52,8 @@ TEST_P(RayGeometry, HitsTheSurfaceAtTheExpectedDistanceAndNormal) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(c.Origin, c.Direction, hit));
   EXPECT_NEAR(hit.distance, c.Distance, Tolerance);
-  ExpectNear(hit.point, c.Origin + Normalized(c.Direction) * c.Distance);
-  ExpectNear(hit.normal, c.Normal);
+  EXPECT_THAT(hit.point, Vector3Near(c.Origin + Normalized(c.Direction) * c.Distance, Tolerance));
+  EXPECT_THAT(hit.normal, Vector3Near(c.Normal, Tolerance));
   EXPECT_NE(hit.collider.Get(), nullptr);
 }
 

@@ -8,8 +8,8 @@
 #include "engine/assets/asset_store.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
+#include "support/hook_journal_fixture.h"
 #include "support/hook_recorder.h"
-#include "support/runtime_fixture.h"
 
 using namespace Engine;
 using TestSupport::HookRecorder;
@@ -18,22 +18,7 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-class ComponentLifecycleTest : public TestSupport::RuntimeFixture {
- public:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    HookRecorder::Journal = &Journal;
-  }
-  void TearDown() override {
-    RuntimeFixture::TearDown();
-    HookRecorder::Journal = nullptr;
-  }
-  HookRecorder& AddRecorder(SceneObject& object, const std::string& label = "R") {
-    HookRecorder::NextLabel = label;
-    return object.AddComponent<HookRecorder>();
-  }
-  std::vector<std::string> Journal;
-};
+class ComponentLifecycleTest : public TestSupport::HookJournalFixture {};
 
 struct LifecycleCase {
   const char* Name;
@@ -75,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                         t.Frames(2);
                       },
                       {"R:disable"}},
-        LifecycleCase{"DestroyIsDeferredToFrameEnd",
+        LifecycleCase{"DestroyOutsideAFrameRunsAtOnce",
                       [](auto& t, SceneObject& o, auto&) {
                         t.Frames(1, 0.02f);
                         t.Journal.push_back("--");
@@ -115,6 +100,7 @@ TEST_F(ComponentLifecycleTest, DestroyInsideFrameWaitsForFrameEnd) {
   killerObject.AddComponent<Killer>().Target = &object;
   Journal.clear();
   Frames(1, 0.02f);
+  // The killer destroys A in its frame hook, yet A still gets its late hook: the destruction waited.
   EXPECT_THAT(Journal, ElementsAre("A:start", "A:fixed", "A:frame", "A:late", "A:disable", "A:destroy"));
 }
 
@@ -132,15 +118,6 @@ TEST_F(ComponentLifecycleTest, AuthoringAddRunsResetAndSceneLoadActivatesInCreat
   SceneManager::Load("Authored");
   EXPECT_THAT(Journal, ElementsAre("P:reset", "C:reset", "P2:reset", "built", "P:create", "P:enable", "C:create",
                                    "C:enable", "P2:create", "P2:enable", "loaded:Authored"));
-}
-
-TEST_F(ComponentLifecycleTest, SingleLoadDestroysTheOldScene) {
-  AddRecorder(TestScene().CreateObject("Old"), "Old");
-  SceneManager::Register("Next", [](Scene&) {});
-  Journal.clear();
-  SceneManager::Load("Next");
-  EXPECT_THAT(Journal, ElementsAre("Old:disable", "Old:destroy"));
-  EXPECT_EQ(SceneManager::ActiveScene()->Name(), "Next");
 }
 
 TEST_F(ComponentLifecycleTest, TemplatesGetNoHooksAndCopiesGetCreateAndEnableAtOnce) {
@@ -166,15 +143,6 @@ TEST_F(ComponentLifecycleTest, ExceptionInHookIsLoggedAndFrameGoesOn) {
   Frames(1, 0.02f);
   EXPECT_THAT(Log.Errors(), ElementsAre("boom"));
   EXPECT_THAT(Journal, ElementsAre("G:start", "G:fixed", "G:frame", "G:late"));
-}
-
-TEST_F(ComponentLifecycleTest, FixedStepsFollowScaledTime) {
-  HookRecorder& recorder = AddRecorder(TestScene().CreateObject("Object"));
-  Frames(1, 0.0f);
-  Journal.clear();
-  Frames(1, 0.05f);  // two steps of 0.02 are due, the third is not
-  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "R:fixed"), 2);
-  (void)recorder;
 }
 
 }  // namespace

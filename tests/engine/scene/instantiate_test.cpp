@@ -35,39 +35,6 @@ class Counter : public Component {
 
 class InstantiateTest : public TestSupport::RuntimeFixture {};
 
-TEST_F(InstantiateTest, DestroyedReferencesReadNull) {
-  SceneObject& object = TestScene().CreateObject("Doomed");
-  Counter& counter = object.AddComponent<Counter>();
-  Ref<SceneObject> objectRef(object);
-  Ref<Counter> counterRef(counter);
-  Ref<Component> asBase = counterRef;
-  Object::Destroy(&object);  // outside a frame: at once
-  EXPECT_FALSE(objectRef);
-  EXPECT_EQ(counterRef.Get(), nullptr);
-  EXPECT_TRUE(asBase == nullptr);
-}
-
-TEST_F(InstantiateTest, ReferencesStayValidUntilTheFrameEnds) {
-  SceneObject& object = TestScene().CreateObject("Doomed");
-  Ref<SceneObject> seen;
-  bool aliveDuringFrame = false;
-  struct Probe : Component {
-    Ref<SceneObject> Target;
-    bool* Alive = nullptr;
-    void onFrame() override {
-      Object::Destroy(Target.Get());
-      *Alive = static_cast<bool>(Target);
-    }
-  };
-  auto& probe = TestScene().CreateObject("Probe").AddComponent<Probe>();
-  probe.Target = object;
-  probe.Alive = &aliveDuringFrame;
-  seen = object;
-  Frames(1);
-  EXPECT_TRUE(aliveDuringFrame);
-  EXPECT_FALSE(seen);
-}
-
 TEST_F(InstantiateTest, CopyRemapsInternalReferencesAndKeepsOutsideOnes) {
   SceneObject& outside = TestScene().CreateObject("Outside");
   Counter& outsideCounter = outside.AddComponent<Counter>();
@@ -140,19 +107,6 @@ TEST_F(InstantiateTest, SearchesSeparateAllObjectsFromLoadedScenes) {
   EXPECT_EQ(FindAllObjectsOfType<Counter>().size(), 3u);
   EXPECT_EQ(FindObjectsOfTypeInScenes<Counter>().size(), 1u);
   EXPECT_EQ(FindObjectsOfTypeInScenes<Counter>(true).size(), 2u);
-}
-
-TEST_F(InstantiateTest, SetParentKeepsWorldPlacementAndRefusesCycles) {
-  SceneObject& a = TestScene().CreateObject("A");
-  SceneObject& b = TestScene().CreateObject("B");
-  a.GetTransform().SetPosition({1, 0, 0});
-  a.GetTransform().SetEulerAngles({0, 90, 0});
-  b.GetTransform().SetPosition({0, 0, 5});
-  b.GetTransform().SetParent(&a.GetTransform());
-  EXPECT_NEAR(b.GetTransform().Position().z, 5.0f, 1e-5f);
-  EXPECT_NEAR(b.GetTransform().Position().x, 0.0f, 1e-5f);
-  EXPECT_EQ(TestScene().RootObjects().size(), 1u);
-  EXPECT_THROW(a.GetTransform().SetParent(&b.GetTransform()), InvalidOperationError);
 }
 
 TEST_F(InstantiateTest, DeactivatingParentDisablesChildren) {

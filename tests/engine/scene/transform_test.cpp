@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/errors.h"
 #include "engine/core/random.h"
 #include "engine/jobs/parallel_for_transform.h"
 #include "engine/math/quaternion.h"
@@ -253,6 +254,19 @@ TEST_F(TransformTest, ThreadsReadAndChangeDistinctTransformsAtOnce) {
     }
     for (int t = 0; t < ThreadCount; ++t) EXPECT_EQ(seen[t], expected) << "thread " << t;
   }
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPlacementAndRefusesCycles) {
+  SceneObject& a = TestScene().CreateObject("A");
+  SceneObject& b = TestScene().CreateObject("B");
+  a.GetTransform().SetPosition({1, 0, 0});
+  a.GetTransform().SetEulerAngles({0, 90, 0});
+  b.GetTransform().SetPosition({0, 0, 5});
+  b.GetTransform().SetParent(&a.GetTransform());
+  EXPECT_NEAR(b.GetTransform().Position().z, 5.0f, 1e-5f);
+  EXPECT_NEAR(b.GetTransform().Position().x, 0.0f, 1e-5f);
+  EXPECT_EQ(TestScene().RootObjects().size(), 1u);
+  EXPECT_THROW(a.GetTransform().SetParent(&b.GetTransform()), InvalidOperationError);
 }
 
 }  // namespace

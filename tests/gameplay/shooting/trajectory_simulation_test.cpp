@@ -1,5 +1,6 @@
 #include "gameplay/shooting/trajectory_simulation.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,20 +15,16 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "support/runtime_fixture.h"
+#include "support/vector_matchers.h"
 
 using Engine::Vector3;
+using TestSupport::Vector3Near;
 using TheGame::Shooting::TrajectorySimulation;
 
 namespace {
 
 constexpr float Tolerance = 1e-4f;
 constexpr float Step = 0.02f;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = Tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class TrajectorySimulationTest : public TestSupport::RuntimeFixture {
  public:
@@ -59,9 +56,9 @@ TEST_F(TrajectorySimulationTest, WithNothingInRangeTheDefaultArcHoldsTenFallingP
   const std::vector<Vector3>& points = jet.Segments();
   ASSERT_EQ(points.size(), 10u);
   EXPECT_EQ(jet.HitObject(), nullptr);
-  ExpectNear(points[0], {1, 2, 3});
+  EXPECT_THAT(points[0], Vector3Near({1, 2, 3}, Tolerance));
   // Launch speed 500 × 0.02 = 10 along +x: one segment takes 0.2 s and gravity acts before it is laid.
-  ExpectNear(points[1], Vector3(1, 2, 3) + Vector3(10, -9.81f * 0.2f, 0) * 0.2f);
+  EXPECT_THAT(points[1], Vector3Near(Vector3(1, 2, 3) + Vector3(10, -9.81f * 0.2f, 0) * 0.2f, Tolerance));
   for (std::size_t i = 1; i < points.size(); ++i) {
     EXPECT_GT(points[i].x, points[i - 1].x) << i;
     EXPECT_LT(points[i].y, points[i - 1].y) << i;
@@ -79,7 +76,7 @@ TEST_F(TrajectorySimulationTest, EveryStepRebuildsTheArcInTheSameStorage) {
   PhysicsStep();
   EXPECT_EQ(jet.Segments().data(), storage);
   ASSERT_EQ(jet.Segments().size(), 10u);
-  ExpectNear(jet.Segments().back(), firstEnd + Vector3(0, 5, 0));
+  EXPECT_THAT(jet.Segments().back(), Vector3Near(firstEnd + Vector3(0, 5, 0), Tolerance));
 }
 
 TEST_F(TrajectorySimulationTest, AWallOneUnitAlongTheRightAxisEndsTheArcOnItsSurface) {
@@ -90,7 +87,7 @@ TEST_F(TrajectorySimulationTest, AWallOneUnitAlongTheRightAxisEndsTheArcOnItsSur
   ASSERT_EQ(jet.Segments().size(), 2u);
   EXPECT_EQ(jet.HitObject(), &wall);
   // The first ray runs along the velocity after gravity's first change: (10, -1.962, 0).
-  ExpectNear(jet.Segments()[1], {1, -0.1962f, 0}, 1e-3f);
+  EXPECT_THAT(jet.Segments()[1], Vector3Near({1, -0.1962f, 0}, 1e-3f));
 }
 
 TEST_F(TrajectorySimulationTest, TheArcFollowsTheFirePointsWorldRightAxis) {
@@ -111,8 +108,8 @@ TEST_F(TrajectorySimulationTest, TheArcFollowsTheFirePointsWorldRightAxis) {
 
   EXPECT_EQ(jet.HitObject(), &behindWall);
   ASSERT_EQ(jet.Segments().size(), 2u);
-  ExpectNear(jet.Segments()[0], {0, 3, 0});
-  ExpectNear(jet.Segments()[1], {0, 3 - 0.1962f, -1}, 1e-3f);
+  EXPECT_THAT(jet.Segments()[0], Vector3Near({0, 3, 0}, Tolerance));
+  EXPECT_THAT(jet.Segments()[1], Vector3Near({0, 3 - 0.1962f, -1}, 1e-3f));
 }
 
 TEST_F(TrajectorySimulationTest, FewerThanTwoSegmentsLeaveOnlyTheFirePointAndNeverHit) {
@@ -123,7 +120,7 @@ TEST_F(TrajectorySimulationTest, FewerThanTwoSegmentsLeaveOnlyTheFirePointAndNev
     jet.MaxSegmentCount = count;
     PhysicsStep();
     ASSERT_EQ(jet.Segments().size(), 1u);
-    ExpectNear(jet.Segments()[0], {0, 1, 0});
+    EXPECT_THAT(jet.Segments()[0], Vector3Near({0, 1, 0}, Tolerance));
     EXPECT_EQ(jet.HitObject(), nullptr);
   }
 }
@@ -163,13 +160,13 @@ TEST_F(TrajectorySimulationTest, WithoutStrengthEveryPointIsTheFirePoint) {
   PhysicsStep();
 
   ASSERT_EQ(jet.Segments().size(), 10u);
-  for (const Vector3& point : jet.Segments()) ExpectNear(point, {0.2f, 1, -2}, 0);
+  for (const Vector3& point : jet.Segments()) EXPECT_THAT(point, Vector3Near({0.2f, 1, -2}, 0));
   EXPECT_EQ(jet.HitObject(), nullptr);
 }
 
 TEST_F(TrajectorySimulationTest, ShotStraightUpTheJetRisesAndFallsBackBesideTheFirePoint) {
   TrajectorySimulation& jet = Jet({4, 0, 1}, Engine::FromToRotation({1, 0, 0}, {0, 1, 0}));
-  ExpectNear(jet.GetTransform().Right(), {0, 1, 0});
+  EXPECT_THAT(jet.GetTransform().Right(), Vector3Near({0, 1, 0}, Tolerance));
   PhysicsStep();
 
   const std::vector<Vector3>& points = jet.Segments();
@@ -207,7 +204,7 @@ TEST_P(TrajectoryLaunch, FollowsThePhysicsStepLengthAndTheWorldsGravity) {
   // A frame longer than either step: its physics steps read the step length as their delta.
   Frames(1, 0.025f);
   ASSERT_EQ(jet.Segments().size(), 10u);
-  ExpectNear(jet.Segments()[1], c.Expected);
+  EXPECT_THAT(jet.Segments()[1], Vector3Near(c.Expected, Tolerance));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TrajectoryLaunch,

@@ -211,8 +211,10 @@ TEST_F(TriggerDamageAreaTest, AddingTheAreaWhileAuthoringSwitchesItsColliderToTr
   withCollider.AddComponent<TriggerDamageArea>();
   EXPECT_TRUE(collider.IsTrigger());
 
+  // Without a collider there is nothing to switch; a failing hook would only show in the log.
   SceneObject& bare = Engine::AssetStore::CreateTemplate("Bare");
-  EXPECT_NO_THROW(bare.AddComponent<TriggerDamageArea>());
+  bare.AddComponent<TriggerDamageArea>();
+  EXPECT_THAT(Log.Errors(), IsEmpty());
 }
 
 }  // namespace
