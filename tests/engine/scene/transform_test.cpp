@@ -94,7 +94,7 @@ class TransformTest : public TestSupport::RuntimeFixture {
 
   std::vector<Transform*> AllTransforms() {
     std::vector<Transform*> transforms;
-    for (SceneObject* object : TestScene().AllObjects()) transforms.push_back(&object->GetTransform());
+    for (SceneObject* object : TestScene().AllSceneObjects()) transforms.push_back(&object->GetTransform());
     return transforms;
   }
 
@@ -110,7 +110,7 @@ class TransformTest : public TestSupport::RuntimeFixture {
   }
 
   Transform& Named(const std::string& name) {
-    for (SceneObject* object : TestScene().AllObjects()) {
+    for (SceneObject* object : TestScene().AllSceneObjects()) {
       if (object->Name() == name) return object->GetTransform();
     }
     throw std::runtime_error("no object named " + name);
