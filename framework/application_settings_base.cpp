@@ -4,22 +4,18 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/assets/object_search.h"
 #include "engine/core/log.h"
 #include "engine/core/unicode_text.h"
 #include "engine/platform/platform.h"
 #include "framework/exceptions.h"
 #include "framework/save_file.h"
+#include "framework/single_data_asset.h"
 #include "framework/stored_values.h"
 
 namespace Orvane {
 
 ApplicationSettingsBase& ApplicationSettingsBase::Instance() {
-  if (ApplicationSettingsBase* cached = _instance.Get()) return *cached;
-  const auto found = Engine::FindAllObjectsOfType<ApplicationSettingsBase>();
-  if (found.size() != 1) throw std::runtime_error(std::string(Exceptions::ApplicationSettingsNotSingle));
-  _instance = found.front();
-  return *found.front();
+  return SingleDataAsset<ApplicationSettingsBase>(Exceptions::ApplicationSettingsNotSingle);
 }
 
 std::filesystem::path ApplicationSettingsBase::FileFullPath() const {

@@ -124,8 +124,6 @@ class ApplicationSettingsBase : public Engine::DataAsset, public ISaveLoadFile {
  private:
   static void ChangeVolume(float& field, float value, const Engine::CallbackList<float, float>& onChange);
 
-  static inline Engine::Ref<ApplicationSettingsBase> _instance;
-
   bool _isLoaded = false;
   std::string _appID;
   InputType _currentInputType = InputType::Undefined;

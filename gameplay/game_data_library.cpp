@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/assets/asset_store.h"
-#include "engine/assets/object_search.h"
 #include "engine/core/enum_values.h"
 #include "engine/core/log.h"
 #include "framework/content_reader.h"
+#include "framework/single_data_asset.h"
 #include "gameplay/exceptions.h"
 
 namespace TheGame {
@@ -64,11 +64,7 @@ std::vector<WeaponData> ReadWeapons(const Orvane::ContentReader& list) {
 }  // namespace
 
 GameDataLibrary& GameDataLibrary::Instance() {
-  if (GameDataLibrary* cached = _instance.Get()) return *cached;
-  const auto found = Engine::FindAllObjectsOfType<GameDataLibrary>();
-  if (found.size() != 1) throw std::runtime_error(std::string(Exceptions::GameDataLibraryNotSingle));
-  _instance = found.front();
-  return *found.front();
+  return Orvane::SingleDataAsset<GameDataLibrary>(Exceptions::GameDataLibraryNotSingle);
 }
 
 const LevelData& GameDataLibrary::LevelOrFirst(std::int32_t index) const {

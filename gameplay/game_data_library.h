@@ -39,9 +39,6 @@ class GameDataLibrary : public Engine::DataAsset {
   /// at least one level; anything else throws Orvane::ContentError naming the file and the key path,
   /// and the tables stay as they were.
   void ReadContent(const Engine::Json& json);
-
- private:
-  static inline Engine::Ref<GameDataLibrary> _instance;
 };
 
 }  // namespace TheGame

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/assets/object_search.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "framework/save_file.h"
+#include "framework/single_data_asset.h"
 #include "framework/stored_values.h"
 #include "gameplay/exceptions.h"
 
@@ -60,11 +60,7 @@ std::vector<std::string> TakeUnknownWeapons(Engine::Json& json) {
 PersistentDataStorage::PersistentDataStorage(std::string name) : DataAsset(std::move(name)) { ResetWeaponUnlocks(); }
 
 PersistentDataStorage& PersistentDataStorage::Instance() {
-  if (PersistentDataStorage* cached = _instance.Get()) return *cached;
-  const auto found = Engine::FindAllObjectsOfType<PersistentDataStorage>();
-  if (found.size() != 1) throw std::runtime_error(std::string(Exceptions::PersistentDataStorageNotSingle));
-  _instance = found.front();
-  return *found.front();
+  return Orvane::SingleDataAsset<PersistentDataStorage>(Exceptions::PersistentDataStorageNotSingle);
 }
 
 std::filesystem::path PersistentDataStorage::FileFullPath() const { return Engine::Platform::DataFolder() / FileName; }

@@ -79,8 +79,6 @@ class PersistentDataStorage : public Engine::DataAsset, public Orvane::ISaveLoad
   /// One record per weapon: the first of repeated ones kept, missing ones added locked.
   static std::vector<WeaponUnlockInfo> CompleteUnlocks(std::vector<WeaponUnlockInfo> records);
 
-  static inline Engine::Ref<PersistentDataStorage> _instance;
-
   std::int32_t _currentLevel = 0;
   std::int32_t _coins = 0;
   WeaponKeys _currentWeapon = WeaponKeys::Variant1;

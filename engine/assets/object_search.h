@@ -28,7 +28,7 @@ template <class T>
 std::vector<T*> FindObjectsOfTypeInScenes(bool includeInactive = false) {
   std::vector<T*> found;
   for (Scene* scene : SceneManager::LoadedScenes()) {
-    for (SceneObject* object : scene->AllObjects()) {
+    for (SceneObject* object : scene->AllSceneObjects()) {
       if (!includeInactive && !object->ActiveInHierarchy()) continue;
       if (auto* typed = dynamic_cast<T*>(object)) found.push_back(typed);
       for (const auto& component : object->Components()) {

@@ -83,7 +83,6 @@ bool Runtime::RunStartupStage(StartupStage stage) {
 }
 
 void Runtime::Tick(float seconds) {
-  _inFrame = true;
   DestructionQueue::SetOpen(true);
   Time::BeginFrame(seconds);
 
@@ -107,7 +106,6 @@ void Runtime::Tick(float seconds) {
 
   DestructionQueue::Flush();
   DestructionQueue::SetOpen(false);
-  _inFrame = false;
   SceneManager::RunPendingLoads();
 }
 

@@ -39,7 +39,6 @@ class Runtime {
   void Tick(float seconds);
   /// Runs `count` frames of `seconds` each.
   void TickFrames(int count, float seconds);
-  bool InFrame() const { return _inFrame; }
 
   /// Subsystems join the frame in registration order; the runtime does not own them.
   void AddSystem(RuntimeSystem& system);
@@ -56,7 +55,6 @@ class Runtime {
 
   std::vector<std::pair<StartupStage, std::function<void()>>> _startupHooks;
   std::vector<RuntimeSystem*> _systems;
-  bool _inFrame = false;
   std::uint64_t _pauseListener = 0;
 };
 

@@ -19,7 +19,8 @@ class FrameRoutine;
 /// itself is disabled); `onEnable` each time component and object become enabled and active;
 /// `onStart` once, before the first `onFrame`; `onFixedStep`, `onFrame`, `onLateFrame` while
 /// enabled and active; `onDisable`; `onDestroy`. `onReset` runs when the component is added while
-/// authoring content (outside a live scene); `onValidate` is for content checks.
+/// authoring content (outside a live scene); `onValidate` runs once content has finished
+/// configuring the component (`ValidateAuthored`), as an editor runs it after each change.
 ///
 /// Components are copied by instantiation with their copy constructor, so their fields should be
 /// values, Refs and events (all of which copy and remap correctly).

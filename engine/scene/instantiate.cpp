@@ -7,17 +7,13 @@
 
 namespace Engine {
 
-SceneObject& Instantiation::Copy(const SceneObject& source) {
-  return CopyPlaced(source, nullptr, false, nullptr, nullptr, nullptr);
+SceneObject& Instantiate(const SceneObject& source, Transform* parent, bool worldPositionStays) {
+  return Instantiation::CopyPlaced(source, parent, worldPositionStays, nullptr, nullptr, nullptr);
 }
 
-SceneObject& Instantiation::Copy(const SceneObject& source, Transform* parent, bool worldPositionStays) {
-  return CopyPlaced(source, parent, worldPositionStays, nullptr, nullptr, nullptr);
-}
-
-SceneObject& Instantiation::Copy(const SceneObject& source, Vector3 position, Quaternion rotation, Transform* parent) {
-  const Placement placement{position, rotation};
-  return CopyPlaced(source, parent, false, &placement, nullptr, nullptr);
+SceneObject& Instantiate(const SceneObject& source, Vector3 position, Quaternion rotation, Transform* parent) {
+  const Instantiation::Placement placement{position, rotation};
+  return Instantiation::CopyPlaced(source, parent, false, &placement, nullptr, nullptr);
 }
 
 SceneObject& Instantiation::CopyPlaced(const SceneObject& source, Transform* parent, bool worldPositionStays,

@@ -11,25 +11,25 @@ namespace Engine {
 /// listeners; references that pointed inside the source point into the copy, all others stay.
 /// When the copy lands in a live scene its active components get `onCreate` and `onEnable`
 /// before the call returns (`onStart` comes before their first frame).
+///
+/// This one copies under `parent` (null: a root of the active scene). With `worldPositionStays`
+/// the copy takes the source's world placement, otherwise its local values.
+SceneObject& Instantiate(const SceneObject& source, Transform* parent = nullptr, bool worldPositionStays = false);
+/// A copy at a world position and rotation.
+SceneObject& Instantiate(const SceneObject& source, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+/// The copy of `source`'s object, returning the copy of `source` itself.
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T& Instantiate(const T& source, Transform* parent = nullptr, bool worldPositionStays = false);
+
+/// The copying behind `Instantiate`; only `Instantiate` reaches it.
 class Instantiation {
- public:
-  /// A root copy in the active scene, keeping the source's local placement.
-  static SceneObject& Copy(const SceneObject& source);
-  /// A copy under `parent` (null: the active scene's root). With `worldPositionStays` the copy
-  /// takes the source's world placement, otherwise its local values.
-  static SceneObject& Copy(const SceneObject& source, Transform* parent, bool worldPositionStays = false);
-  /// A copy at a world position and rotation.
-  static SceneObject& Copy(const SceneObject& source, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
-
-  /// The copy of `source`'s object, returning the copy of `source` itself.
+  friend SceneObject& Instantiate(const SceneObject& source, Transform* parent, bool worldPositionStays);
+  friend SceneObject& Instantiate(const SceneObject& source, Vector3 position, Quaternion rotation, Transform* parent);
   template <class T>
-  static T& CopyComponent(const T& source, Transform* parent = nullptr, bool worldPositionStays = false) {
-    Object* copy = nullptr;
-    CopyPlaced(source.GetSceneObject(), parent, worldPositionStays, nullptr, &source, &copy);
-    return static_cast<T&>(*copy);
-  }
+    requires std::is_base_of_v<Component, T>
+  friend T& Instantiate(const T& source, Transform* parent, bool worldPositionStays);
 
- private:
   struct Placement {
     Vector3 Position;
     Quaternion Rotation;
@@ -40,18 +40,12 @@ class Instantiation {
   static std::unique_ptr<SceneObject> CloneTree(const SceneObject& source, class InstantiationContext& context);
 };
 
-/// Shorthands for game code.
-inline SceneObject& Instantiate(const SceneObject& source, Transform* parent = nullptr, bool worldPositionStays = false) {
-  return Instantiation::Copy(source, parent, worldPositionStays);
-}
-inline SceneObject& Instantiate(const SceneObject& source, Vector3 position, Quaternion rotation,
-                                Transform* parent = nullptr) {
-  return Instantiation::Copy(source, position, rotation, parent);
-}
 template <class T>
   requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& source, Transform* parent = nullptr, bool worldPositionStays = false) {
-  return Instantiation::CopyComponent(source, parent, worldPositionStays);
+T& Instantiate(const T& source, Transform* parent, bool worldPositionStays) {
+  Object* copy = nullptr;
+  Instantiation::CopyPlaced(source.GetSceneObject(), parent, worldPositionStays, nullptr, &source, &copy);
+  return static_cast<T&>(*copy);
 }
 
 }  // namespace Engine

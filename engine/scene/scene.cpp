@@ -26,7 +26,7 @@ std::vector<SceneObject*> Scene::RootObjects() const {
   return roots;
 }
 
-std::vector<SceneObject*> Scene::AllObjects() const {
+std::vector<SceneObject*> Scene::AllSceneObjects() const {
   std::vector<SceneObject*> objects;
   for (const auto& root : _roots) root->CollectSubtree(objects);
   return objects;
@@ -36,7 +36,7 @@ void Scene::Activate() {
   if (_isTemplateStore || _live) return;
   _live = true;
   std::vector<Component*> components;
-  for (SceneObject* object : AllObjects()) {
+  for (SceneObject* object : AllSceneObjects()) {
     for (const auto& component : object->Components()) components.push_back(component.get());
   }
   std::sort(components.begin(), components.end(),

@@ -23,10 +23,10 @@ class Scene {
   bool IsTemplateStore() const { return _isTemplateStore; }
 
   SceneObject& CreateObject(std::string name);
-  const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
+  /// The root objects in order, as a list of their own (it stays as it is when the roots change).
   std::vector<SceneObject*> RootObjects() const;
   /// Every object of the scene, depth-first from each root in order.
-  std::vector<SceneObject*> AllObjects() const;
+  std::vector<SceneObject*> AllSceneObjects() const;
 
   /// Makes the scene live and brings every component in line, in creation order.
   void Activate();

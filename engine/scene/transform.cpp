@@ -194,7 +194,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 std::size_t Transform::SiblingIndex() const {
   const SceneObject& self = GetSceneObject();
-  const auto& siblings = self.Parent() != nullptr ? self.Parent()->Children() : self.GetScene()->Roots();
+  const auto& siblings = self.Parent() != nullptr ? self.Parent()->Children() : self.GetScene()->_roots;
   for (std::size_t i = 0; i < siblings.size(); ++i) {
     if (siblings[i].get() == &self) return i;
   }

@@ -139,7 +139,7 @@ TEST_F(ObjectSearchTest, MixedPopulationMatchesFullScanAfterEveryChange) {
         AddRandomNote();
         break;
       case 2: {
-        const auto templates = AssetStore::Templates().AllObjects();
+        const auto templates = AssetStore::Templates().AllSceneObjects();
         if (!templates.empty())
           Instantiate(*templates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(templates.size())))]);
         break;

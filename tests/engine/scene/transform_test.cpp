@@ -95,7 +95,7 @@ class TransformTest : public TestSupport::RuntimeFixture {
 
   std::vector<Transform*> AllTransforms() {
     std::vector<Transform*> transforms;
-    for (SceneObject* object : TestScene().AllObjects()) transforms.push_back(&object->GetTransform());
+    for (SceneObject* object : TestScene().AllSceneObjects()) transforms.push_back(&object->GetTransform());
     return transforms;
   }
 
@@ -111,7 +111,7 @@ class TransformTest : public TestSupport::RuntimeFixture {
   }
 
   Transform& Named(const std::string& name) {
-    for (SceneObject* object : TestScene().AllObjects()) {
+    for (SceneObject* object : TestScene().AllSceneObjects()) {
       if (object->Name() == name) return object->GetTransform();
     }
     throw std::runtime_error("no object named " + name);
@@ -191,10 +191,10 @@ TEST_F(TransformTest, WorldValuesFollowEveryKindOfChange) {
       {"back to the root", [&] { Named("A.1.2").SetParent(nullptr, false); }},
       {"a root under a parent", [&] { Named("A").SetParent(&Named("B.0.0"), false); }},
       {"sibling order", [&] { Named("B.0").SetSiblingIndex(0); }},
-      {"copy under a parent", [&] { Instantiation::Copy(Named("A.0").GetSceneObject(), &Named("B.1"), true); }},
+      {"copy under a parent", [&] { Instantiate(Named("A.0").GetSceneObject(), &Named("B.1"), true); }},
       {"copy placed at a point",
        [&] {
-         Instantiation::Copy(Named("B.1").GetSceneObject(), {1, 2, 3}, Euler({0, 90, 0}), &Named("A.0.0"));
+         Instantiate(Named("B.1").GetSceneObject(), {1, 2, 3}, Euler({0, 90, 0}), &Named("A.0.0"));
        }},
       {"destroyed middle object", [&] { Object::Destroy(&Named("A.0.1").GetSceneObject()); }},
       {"job write-back",

@@ -11,7 +11,10 @@
 #include "engine/input/input_binding.h"
 #include "engine/input/input_sources.h"
 #include "engine/scene/component_hooks.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/validate_authored.h"
 #include "framework/exceptions.h"
 #include "support/runtime_fixture.h"
 
@@ -81,6 +84,45 @@ TEST_F(AssetActionMapHandlerTest, ValidationResolvesTheMapThenFillsTheLists) {
   EXPECT_EQ(handler.ActionMapName(), "Play");
   ASSERT_EQ(handler.ActionPerformedEvents.size(), 1u);
   EXPECT_EQ(handler.ActionPerformedEvents[0].Name, "Fire Performed");
+}
+
+/// What content does: author the handler in a scene's builder, store its lists by hand with the
+/// listeners it binds, then validate what it authored.
+TEST_F(AssetActionMapHandlerTest, AuthoredValidationNamesEveryListAndKeepsWhatContentBound) {
+  struct Presses : Engine::Component {
+    int Count = 0;
+    void Press(const Engine::InputActionCallbackContext&) { ++Count; }
+  };
+  Engine::InputAction& aim = Play->AddAction("Aim");
+  Engine::SceneManager::Register("Controls", [&](Engine::Scene& scene) {
+    Engine::SceneObject& object = scene.CreateObject("Handler");
+    auto& handler = object.AddComponent<AssetActionMapHandler>();
+    handler.SetStoredMap(Asset, "Play", "");
+    handler.ActivateOnStart = true;
+    NamedEvent::Event_t onFire;
+    onFire.Bind(object.AddComponent<Presses>(), &Presses::Press);
+    handler.ActionPerformedEvents.emplace_back("Fire Performed", "", std::move(onFire));
+    handler.ActionStartedEvents.emplace_back("Renamed Started", aim.Id().ToString(), NamedEvent::Event_t{});
+    Engine::ValidateAuthored(scene);
+  });
+  Engine::SceneManager::Load("Controls");
+  auto& handler = *Engine::SceneManager::ActiveScene()->RootObjects().front()->GetComponent<AssetActionMapHandler>();
+
+  const auto names = [](const std::vector<NamedEvent>& list) {
+    std::vector<std::string> found;
+    for (const NamedEvent& entry : list) found.push_back(entry.Name + " = " + entry.Guid);
+    return found;
+  };
+  const std::string fire = " = " + Play->FindAction("Fire")->Id().ToString();
+  const std::string aimId = " = " + aim.Id().ToString();
+  EXPECT_THAT(names(handler.ActionStartedEvents), ElementsAre("Aim Started" + aimId, "Fire Started" + fire));
+  EXPECT_THAT(names(handler.ActionPerformedEvents), ElementsAre("Fire Performed" + fire, "Aim Performed" + aimId));
+  EXPECT_THAT(names(handler.ActionCanceledEvents), ElementsAre("Fire Canceled" + fire, "Aim Canceled" + aimId));
+
+  Frames(1);
+  InputSources::PressKey(KeyCode::Space);
+  Frames(1);
+  EXPECT_EQ(handler.GetComponent<Presses>()->Count, 1) << "the bound listener is kept and found by identifier";
 }
 
 TEST_F(AssetActionMapHandlerTest, TwoHandlersOverOneMapActivateOnce) {
