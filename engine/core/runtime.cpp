@@ -12,8 +12,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/component_hooks.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
 
 namespace Engine {
