@@ -3,7 +3,7 @@
 #include "content/data_assets.h"
 #include "content/game_scene.h"
 #include "content/main_menu_scene.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/system_dependent_object_activator.h"
 #include "framework/ui/menu_base2.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/core/runtime_system.h"
 #include "engine/render/gl/gl_frame_statistics.h"
 #include "engine/render/gl/gl_ui_pass.h"
 #include "engine/render/render_backend.h"
+#include "engine/systems/runtime_system.h"
 
 namespace Engine {
 
