@@ -11,8 +11,8 @@
 #include "app/input_recording_session.h"
 #include "app/windowed_game.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/runtime.h"
 
 namespace App {
 namespace {

@@ -8,7 +8,7 @@
 #include "content/game_registration.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/application_settings_base.h"
 

@@ -14,7 +14,6 @@
 #include "app/input_recording_session.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/display_modes.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/gl_window.h"
@@ -22,6 +21,7 @@
 #include "engine/platform/window_follower.h"
 #include "engine/render/gl/gl_render_system.h"
 #include "engine/render/screenshot.h"
+#include "engine/runtime/runtime.h"
 
 namespace App {
 namespace {

@@ -24,10 +24,10 @@
 
 #include "crowd/unit_job_system.h"
 #include "engine/core/ref.h"
-#include "engine/core/runtime.h"
 #include "engine/jobs/parallel_for_transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector_math.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"

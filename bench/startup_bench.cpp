@@ -25,9 +25,9 @@
 #include "content/sounds/help_calls.h"
 #include "content/sounds/music_loop.h"
 #include "content/sounds/sound_effects.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/runtime.h"
 #include "tests/content/sounds/reference_synthesis.h"
 
 extern char** environ;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
 #include "engine/math/quaternion.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"

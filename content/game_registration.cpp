@@ -4,7 +4,7 @@
 #include "content/game_scene.h"
 #include "content/main_menu_scene.h"
 #include "engine/assets/asset_store.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/validate_authored.h"

@@ -1,16 +1,12 @@
 #include "engine/animation/animated_color_target.h"
 
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
 namespace {
-
-const std::string MeshColorProperty = "_BaseColor";
 
 template <class Entry>
 void AddOrReplace(std::vector<Entry>& entries, Entry entry) {
@@ -43,18 +39,7 @@ struct AnimatedColorTarget::Registry {
 };
 
 AnimatedColorTarget::Registry& AnimatedColorTarget::TheRegistry() {
-  static Registry registry{
-      {ColorEntry{
-          typeid(MeshRenderer), [](const Component& c) { return dynamic_cast<const MeshRenderer*>(&c) != nullptr; },
-          [](const Component& c) { return static_cast<const MeshRenderer&>(c).EffectiveColor(MeshColorProperty); },
-          [](Component& c, Color color) {
-            auto& renderer = static_cast<MeshRenderer&>(c);
-            MaterialPropertyBlock block;
-            renderer.GetPropertyBlock(block);
-            block.SetColor(MeshColorProperty, color);
-            renderer.SetPropertyBlock(block);
-          }}},
-      {}};
+  static Registry registry;
   return registry;
 }
 

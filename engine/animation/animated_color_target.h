@@ -12,9 +12,9 @@ namespace Engine {
 class SceneObject;
 
 /// What the animated "Color.r|g|b|a" and "Alpha" properties change on an object: the first of its
-/// components, in component order, whose type is registered here. Mesh renderers are built in
-/// (their own "_BaseColor" override, so the shared material stays untouched); graphics and canvas
-/// groups register themselves. Registering a type again replaces its entry.
+/// components, in component order, whose type is registered here. Mesh renderers (their own
+/// "_BaseColor" override, so the shared material stays untouched), graphics and canvas groups
+/// register themselves when the first of them is made. Registering a type again replaces its entry.
 class AnimatedColorTarget {
  public:
   template <class T>

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/ref.h"
-#include "engine/core/runtime_subsystem.h"
+#include "engine/systems/runtime_subsystem.h"
 
 namespace Engine {
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/input/enabled_actions.h"
 #include "engine/input/input_action_map.h"
 #include "engine/input/input_system.h"
+#include "engine/systems/runtime_system_list.h"
 #include "engine/time/time.h"
 
 namespace Engine {
@@ -62,7 +62,7 @@ void InputAction::Enable() {
   _phase = InputActionPhase::Waiting;
   _value = Rest;
   _pressed = false;
-  if (Runtime::Current() != nullptr) {
+  if (RuntimeSystemList::Current() != nullptr) {
     // Made now if need be, so that the action is evaluated from the next frame on.
     const InputState& state = InputSystem::Current().State();
     if (_type == InputActionType::Button) _pressed = Magnitude(ReadBindings(state)) >= PressPoint;

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/runtime_subsystem.h"
 #include "engine/input/input_axis_table.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_state.h"
 #include "engine/input/virtual_axes.h"
+#include "engine/systems/runtime_subsystem.h"
 
 namespace Engine {
 

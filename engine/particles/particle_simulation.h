@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/core/runtime_subsystem.h"
+#include "engine/systems/runtime_subsystem.h"
 
 namespace Engine {
 

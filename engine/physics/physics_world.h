@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/runtime_subsystem.h"
 #include "engine/math/vector.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/layer_mask.h"
+#include "engine/systems/runtime_subsystem.h"
 
 namespace Engine {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/runtime_subsystem.h"
 #include "engine/math/vector.h"
 #include "engine/scene/layer_mask.h"
+#include "engine/systems/runtime_subsystem.h"
 
 namespace Engine {
 

@@ -1,6 +1,29 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/animation/animated_color_target.h"
+
 namespace Engine {
+namespace {
+
+const std::string MeshColorProperty = "_BaseColor";
+
+}  // namespace
+
+MeshRenderer::MeshRenderer() {
+  // Clips animate "Color.r|g|b|a" and "Alpha" of meshes through this renderer's own override.
+  static const bool registered = [] {
+    AnimatedColorTarget::Register<MeshRenderer>(
+        [](const MeshRenderer& renderer) { return renderer.EffectiveColor(MeshColorProperty); },
+        [](MeshRenderer& renderer, Color color) {
+          MaterialPropertyBlock block;
+          renderer.GetPropertyBlock(block);
+          block.SetColor(MeshColorProperty, color);
+          renderer.SetPropertyBlock(block);
+        });
+    return true;
+  }();
+  (void)registered;
+}
 
 Color MeshRenderer::EffectiveColor(const std::string& name) const {
   if (_propertyBlock.HasColor(name)) return _propertyBlock.GetColor(name);

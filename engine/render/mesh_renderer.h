@@ -15,6 +15,8 @@ enum class BuiltinMesh { Cube, Sphere, Cylinder, Capsule, Plane, Quad };
 /// Draws one built-in mesh with a material, plus this renderer's own property overrides.
 class MeshRenderer : public Renderer {
  public:
+  MeshRenderer();
+
   BuiltinMesh Mesh() const { return _mesh; }
   void SetMesh(BuiltinMesh mesh) { _mesh = mesh; }
 

@@ -5,10 +5,10 @@
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/component_hooks.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/frame_routine.h"
-#include "engine/time/routine_scheduler.h"
 
 namespace Engine {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
-#include "engine/time/routine_scheduler.h"
 
 namespace Engine {
 

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/core/errors.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_overlay_pass.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/gl/gl_ui_pass.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Engine {
@@ -22,6 +25,15 @@ std::vector<Ref<Canvas>>& EnabledList() {
 }
 
 }  // namespace
+
+Canvas::Canvas() {
+  // The GL renderer draws canvases through the UI's pass once there is one to draw.
+  static const bool registered = [] {
+    GlOverlayPass::SetMaker([] { return std::make_unique<GlUiPass>(); });
+    return true;
+  }();
+  (void)registered;
+}
 
 void Canvas::SetRenderMode(Engine::RenderMode mode) { _renderMode = mode; }
 

@@ -30,7 +30,7 @@ enum class RenderMode {
 /// every event dispatch and on `ForceUpdateCanvases`.
 class Canvas final : public Component {
  public:
-  Canvas() = default;
+  Canvas();
   Canvas(const Canvas&) = default;
 
   Engine::RenderMode RenderMode() const { return _renderMode; }

@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
-#include "engine/time/routine_scheduler.h"
 
 namespace Orvane::Audio {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace FuzzSupport {
 

@@ -10,8 +10,8 @@
 #include "content/content_folder.h"
 #include "durability/save_step.h"
 #include "engine/assets/asset_store.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/runtime.h"
 #include "gameplay/on_game_loading.h"
 
 namespace {

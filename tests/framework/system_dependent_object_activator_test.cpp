@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_store.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "framework/super_timer.h"

@@ -94,7 +94,8 @@ void GlRenderSystem::Render() {
   for (Camera* camera : Camera::AllCameras()) RenderCamera(*camera);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screen.x, screen.y);
-  _ui.Draw(screen);
+  if (_overlay == nullptr) _overlay = GlOverlayPass::Make();
+  if (_overlay != nullptr) _overlay->Draw(screen);
   _lastFrame.DrawCalls = GlDrawCalls::Count();
 }
 

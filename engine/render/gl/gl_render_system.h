@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/core/runtime_system.h"
 #include "engine/render/gl/gl_frame_statistics.h"
-#include "engine/render/gl/gl_ui_pass.h"
+#include "engine/render/gl/gl_overlay_pass.h"
 #include "engine/render/render_backend.h"
+#include "engine/systems/runtime_system.h"
 
 namespace Engine {
 
@@ -15,9 +15,10 @@ class GlScenePass;
 /// The OpenGL renderer. While it lives it is the render backend; added to the runtime, it draws
 /// each frame: every enabled camera on an active object by depth into its target (the default
 /// framebuffer sized Platform::ScreenSize, or its target texture), each through the post-processing
-/// pass when its CameraRenderSettings ask for it and the profile is enabled, then the UI on the
-/// screen. Draws nothing while no GL context is current; GPU objects of a context that went away
-/// are forgotten and made again in the new one. The caller presents the frame.
+/// pass when its CameraRenderSettings ask for it and the profile is enabled, then the overlay (the
+/// UI, see GlOverlayPass) on the screen. Draws nothing while no GL context is current; GPU objects
+/// of a context that went away are forgotten and made again in the new one. The caller presents
+/// the frame.
 class GlRenderSystem final : public RuntimeSystem, public RenderBackend {
  public:
   GlRenderSystem();
@@ -36,7 +37,7 @@ class GlRenderSystem final : public RuntimeSystem, public RenderBackend {
   Gpu* CurrentGpu();
 
   std::unique_ptr<Gpu> _gpu;
-  GlUiPass _ui;
+  std::unique_ptr<GlOverlayPass> _overlay;  // made once a maker is registered
   GlFrameStatistics _lastFrame;
 };
 

@@ -9,7 +9,7 @@
 
 #include "animator_fixture.h"
 #include "engine/animation/animated_property.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 
 using namespace Engine;

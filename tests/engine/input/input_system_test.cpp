@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/input/input_action_map.h"
 #include "engine/input/input_sources.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/component.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"

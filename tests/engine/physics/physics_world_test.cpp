@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "engine/core/runtime.h"
 #include "engine/physics/character_joint.h"
 #include "engine/physics/physics.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "physics_fixture.h"

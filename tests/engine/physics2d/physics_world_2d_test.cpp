@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/core/runtime.h"
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/trigger_listener_2d.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"

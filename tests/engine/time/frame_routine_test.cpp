@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/frame_routine.h"
-#include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "support/runtime_fixture.h"
 

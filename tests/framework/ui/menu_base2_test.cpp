@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"

@@ -4,8 +4,8 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/particles/particle_system.h"
-#include "engine/particles/particle_system_renderer.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mask.h"

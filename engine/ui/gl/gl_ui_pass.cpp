@@ -1,4 +1,4 @@
-#include "engine/render/gl/gl_ui_pass.h"
+#include "engine/ui/gl/gl_ui_pass.h"
 
 #include <epoxy/gl.h>
 

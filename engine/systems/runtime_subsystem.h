@@ -7,8 +7,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "engine/core/runtime.h"
-#include "engine/core/runtime_system.h"
+#include "engine/systems/runtime_system.h"
+#include "engine/systems/runtime_system_list.h"
 
 namespace Engine {
 
@@ -37,12 +37,12 @@ class RuntimeSubsystem : public Object, public RuntimeSystem {
   /// runtime it throws InvalidOperationError.
   static Derived& ForCurrentRuntime() {
     if (Derived* existing = Existing()) return *existing;
-    Runtime* runtime = Runtime::Current();
-    if (runtime == nullptr) throw InvalidOperationError(Derived::MissingRuntimeError);
+    RuntimeSystemList* systems = RuntimeSystemList::Current();
+    if (systems == nullptr) throw InvalidOperationError(Derived::MissingRuntimeError);
     Derived& made = AssetStore::Create<Derived>(CreationKey{});
     RuntimeSubsystem& base = made;
-    base._runtime = runtime;
-    runtime->AddSystem(base);
+    base._systems = systems;
+    systems->Add(base);
     Slot() = &made;
     return made;
   }
@@ -67,12 +67,12 @@ class RuntimeSubsystem : public Object, public RuntimeSystem {
   }
 
   void Unregister() {
-    if (_runtime == nullptr) return;
-    _runtime->RemoveSystem(*this);
-    _runtime = nullptr;
+    if (_systems == nullptr) return;
+    _systems->Remove(*this);
+    _systems = nullptr;
   }
 
-  Runtime* _runtime = nullptr;  // the runtime this subsystem joined; null once it left
+  RuntimeSystemList* _systems = nullptr;  // the list of the runtime this subsystem joined; null once it left
 };
 
 }  // namespace Engine

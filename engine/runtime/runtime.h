@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/runtime_system.h"
-#include "engine/core/startup_stage.h"
+#include "engine/runtime/startup_stage.h"
+#include "engine/systems/runtime_system.h"
+#include "engine/systems/runtime_system_list.h"
 
 namespace Engine {
 
@@ -51,10 +52,9 @@ class Runtime {
  private:
   /// Returns false when a hook of the stage failed.
   bool RunStartupStage(StartupStage stage);
-  std::vector<RuntimeSystem*> SystemsSnapshot() const;
 
   std::vector<std::pair<StartupStage, std::function<void()>>> _startupHooks;
-  std::vector<RuntimeSystem*> _systems;
+  RuntimeSystemList _systems;
   std::uint64_t _pauseListener = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/vector.h"
+#include "engine/render/gl/gl_overlay_pass.h"
 
 namespace Engine {
 
@@ -10,15 +11,15 @@ namespace Engine {
 /// (see UiDrawListBuilder), glyph pages uploaded as they grow, alpha blending, masks as scissor
 /// rectangles. Without a current GL context it draws nothing; GPU objects of a context that went
 /// away are forgotten and made again in the new one.
-class GlUiPass {
+class GlUiPass final : public GlOverlayPass {
  public:
   GlUiPass();
-  ~GlUiPass();
+  ~GlUiPass() override;
   GlUiPass(const GlUiPass&) = delete;
   GlUiPass& operator=(const GlUiPass&) = delete;
 
   /// Draws into a framebuffer of `screenSize` pixels.
-  void Draw(Vector2Int screenSize);
+  void Draw(Vector2Int screenSize) override;
 
  private:
   struct Gpu;

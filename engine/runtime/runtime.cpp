@@ -1,6 +1,5 @@
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "engine/assets/asset_store.h"
@@ -12,8 +11,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/component_hooks.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
 
 namespace Engine {
@@ -35,6 +34,7 @@ void ForEachStartedLive(Hook hook) {
 Runtime::Runtime() {
   if (CurrentRuntime != nullptr) throw InvalidOperationError("A Runtime already exists: only one may run at a time.");
   CurrentRuntime = this;
+  RuntimeSystemList::SetCurrent(&_systems);
   Time::Reset();
   RenderSettings::Reset();
   AssetStore::Initialize();
@@ -51,6 +51,7 @@ Runtime::~Runtime() {
   DestructionQueue::SetOpen(false);
   Time::Reset();
   RenderSettings::Reset();
+  RuntimeSystemList::SetCurrent(nullptr);
   CurrentRuntime = nullptr;
 }
 
@@ -86,7 +87,7 @@ void Runtime::Tick(float seconds) {
   DestructionQueue::SetOpen(true);
   Time::BeginFrame(seconds);
 
-  for (RuntimeSystem* system : SystemsSnapshot()) system->BeginFrame();
+  for (RuntimeSystem* system : _systems.Snapshot()) system->BeginFrame();
 
   ComponentRegistry::ForEach([](Component& component) {
     if (component.IsActiveAndEnabled() && !ComponentHooks::IsStarted(component)) ComponentHooks::Start(component);
@@ -94,15 +95,15 @@ void Runtime::Tick(float seconds) {
 
   while (Time::BeginFixedStep()) {
     ForEachStartedLive([](Component& c) { ComponentHooks::FixedStep(c); });
-    for (RuntimeSystem* system : SystemsSnapshot()) system->SimulateStep(Time::FixedStep());
+    for (RuntimeSystem* system : _systems.Snapshot()) system->SimulateStep(Time::FixedStep());
     Time::EndFixedStep();
   }
 
   ForEachStartedLive([](Component& c) { ComponentHooks::Frame(c); });
   RoutineScheduler::RunFrame();
-  for (RuntimeSystem* system : SystemsSnapshot()) system->Animate();
+  for (RuntimeSystem* system : _systems.Snapshot()) system->Animate();
   ForEachStartedLive([](Component& c) { ComponentHooks::LateFrame(c); });
-  for (RuntimeSystem* system : SystemsSnapshot()) system->Render();
+  for (RuntimeSystem* system : _systems.Snapshot()) system->Render();
 
   DestructionQueue::Flush();
   DestructionQueue::SetOpen(false);
@@ -113,14 +114,9 @@ void Runtime::TickFrames(int count, float seconds) {
   for (int i = 0; i < count; ++i) Tick(seconds);
 }
 
-void Runtime::AddSystem(RuntimeSystem& system) { _systems.push_back(&system); }
+void Runtime::AddSystem(RuntimeSystem& system) { _systems.Add(system); }
 
-std::vector<RuntimeSystem*> Runtime::SystemsSnapshot() const {
-  // A copy: a system may be added (made on first use) or removed while another one runs.
-  return _systems;
-}
-
-void Runtime::RemoveSystem(RuntimeSystem& system) { std::erase(_systems, &system); }
+void Runtime::RemoveSystem(RuntimeSystem& system) { _systems.Remove(system); }
 
 void Runtime::SetApplicationPaused(bool paused) {
   ComponentRegistry::ForEach([paused](Component& component) {
