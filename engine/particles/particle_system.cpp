@@ -102,7 +102,7 @@ void ParticleSystem::Clear() { _particles.clear(); }
 void ParticleSystem::Emit(int count) {
   FollowTransform();
   EmitNow(count);
-  ApplyLifetimeSettings();
+  _lifetimeValuesDue = true;
 }
 
 int ParticleSystem::GetCollisionEvents(const SceneObject& other, std::vector<ParticleCollisionEvent>& into) const {
@@ -132,7 +132,7 @@ void ParticleSystem::Simulate(float seconds) {
   FollowTransform();
   Advance(seconds);
   if (_emitting) EmitOverTime(seconds);
-  ApplyLifetimeSettings();
+  _lifetimeValuesDue = true;
   const Ref<ParticleSystem> self(*this);
   ReportCollisions();
   if (self && IsActiveAndEnabled()) FinishWhenDone();
@@ -248,7 +248,8 @@ void ParticleSystem::EmitNow(int count) {
   }
 }
 
-void ParticleSystem::ApplyLifetimeSettings() {
+void ParticleSystem::ApplyLifetimeSettings() const {
+  _lifetimeValuesDue = false;
   for (Particle& particle : _particles) {
     const float age = particle.NormalizedAge();
     particle.Size =
