@@ -133,9 +133,8 @@ void ParticleSystem::Simulate(float seconds) {
   Advance(seconds);
   if (_emitting) EmitOverTime(seconds);
   _lifetimeValuesDue = true;
-  const Ref<ParticleSystem> self(*this);
-  ReportCollisions();
-  if (self && IsActiveAndEnabled()) FinishWhenDone();
+  if (!ReportCollisions()) return;
+  if (IsActiveAndEnabled()) FinishWhenDone();
 }
 
 void ParticleSystem::FollowTransform() {
@@ -259,8 +258,8 @@ void ParticleSystem::ApplyLifetimeSettings() const {
   }
 }
 
-void ParticleSystem::ReportCollisions() {
-  if (_collisions.empty()) return;
+bool ParticleSystem::ReportCollisions() {
+  if (_collisions.empty()) return true;
   std::vector<Ref<SceneObject>> others;
   for (const CollisionRecord& record : _collisions) {
     if (std::ranges::find(others, record.Other) == others.end()) others.push_back(record.Other);
@@ -272,6 +271,7 @@ void ParticleSystem::ReportCollisions() {
       if (other) listener.OnParticleCollision(*other);
     });
   }
+  return static_cast<bool>(self);
 }
 
 void ParticleSystem::FinishWhenDone() {

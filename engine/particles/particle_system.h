@@ -123,7 +123,8 @@ class ParticleSystem : public Component {
   void EmitNow(int count);
   /// Sizes and colours from the ages: only when read, since a headless step reads none of them.
   void ApplyLifetimeSettings() const;
-  void ReportCollisions();
+  /// False when a listener destroyed the system.
+  bool ReportCollisions();
   void FinishWhenDone();
   void RunStopAction();
 
