@@ -157,6 +157,17 @@ void ParticleSystem::FollowTransform() {
 
 void ParticleSystem::Advance(float seconds) {
   const Vector3 pull = Physics::Gravity() * _main.GravityModifier * seconds;
+  if (!_collision.Enabled) {
+    // Most systems cast no rays: their particles move in a plain loop, as `Move` would move them.
+    std::erase_if(_particles, [&](Particle& particle) {
+      particle.Age += seconds;
+      if (HasLived(particle)) return true;
+      particle.Velocity += pull;
+      particle.Position += particle.Velocity * seconds;
+      return false;
+    });
+    return;
+  }
   std::erase_if(_particles, [&](Particle& particle) {
     particle.Age += seconds;
     if (HasLived(particle)) return true;
@@ -168,7 +179,7 @@ void ParticleSystem::Advance(float seconds) {
 bool ParticleSystem::Move(Particle& particle, float seconds) {
   const Vector3 step = particle.Velocity * seconds;
   RaycastHit hit;
-  if (!_collision.Enabled || !CastStep(particle.Position, step, _collision.CollidesWith, hit)) {
+  if (!CastStep(particle.Position, step, _collision.CollidesWith, hit)) {
     particle.Position += step;
     return true;
   }

@@ -115,7 +115,8 @@ class ParticleSystem : public Component {
   /// With local simulation, carries the particles along with the transform's move since last time.
   void FollowTransform();
   void Advance(float seconds);
-  /// Moves one particle by its step; false when a collision used up its life.
+  /// Moves one particle by its step, casting it against the colliders; false when a collision used
+  /// up its life.
   bool Move(Particle& particle, float seconds);
   void Collide(Particle& particle, const RaycastHit& hit);
   void EmitOverTime(float seconds);
