@@ -56,7 +56,8 @@ class ParticleSystem : public Component {
   bool IsStopped() const { return !_playing && _particles.empty(); }
 
   /// The live particles, oldest first, in world space. Their `Size` and `Color` are worked out
-  /// here, on the first read after a step, from the over-lifetime settings.
+  /// here, on the first read after a step, from the over-lifetime settings: so, like a step, a
+  /// first read is not to run beside other reads on other threads.
   std::span<const Particle> Particles() const {
     if (_lifetimeValuesDue) ApplyLifetimeSettings();
     return _particles;
