@@ -9,10 +9,13 @@
 // snapshot rebuilt from an ordered map) and "RaycastBurst" (the ray casts of a frame against the
 // same casts with a full sync before each), and "WetPaint" (a frame of the level with two more
 // decals on the facade's canvas, against the pass that drew them as first written alone: the
-// canvas copied and the whole decal layer composited per decal, texel by texel).
+// canvas copied and the whole decal layer composited per decal, texel by texel). The particles'
+// sizes and colours are worked out when read: "LevelFrameReadingParticles" adds reading them all,
+// as drawing does; "ParticleStepSnapshotReference" is the copy of the system list a step used to make.
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,7 +29,9 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/object_search.h"
 #include "engine/core/random.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
@@ -130,6 +135,45 @@ void BM_LevelFrameWithRagdolls(benchmark::State& state) {
   for (auto _ : state) level.Runtime().Tick(FrameSeconds);
 }
 BENCHMARK(BM_LevelFrameWithRagdolls)->Unit(benchmark::kMillisecond);
+
+/// What drawing the frame adds to it: every particle system's sizes and colours, which the step
+/// no longer works out (they are worked out when the particles are read, as a renderer does).
+void BM_LevelFrameReadingParticles(benchmark::State& state) {
+  Level& level = TheLevel();
+  level.MakeVictimsRagdolls();
+  std::vector<Engine::Ref<Engine::ParticleSystem>> systems;
+  for (Engine::ParticleSystem* system : Engine::FindObjectsOfTypeInScenes<Engine::ParticleSystem>()) {
+    systems.emplace_back(system);
+  }
+  std::size_t particles = 0;
+  for (auto _ : state) {
+    level.Runtime().Tick(FrameSeconds);
+    particles = 0;
+    for (const Engine::Ref<Engine::ParticleSystem>& system : systems) {
+      if (system) particles += system->Particles().size();
+    }
+    benchmark::DoNotOptimize(particles);
+  }
+  state.counters["systems"] = static_cast<double>(systems.size());
+  state.counters["particles"] = static_cast<double>(particles);
+}
+BENCHMARK(BM_LevelFrameReadingParticles)->Unit(benchmark::kMillisecond);
+
+/// The copy of a reference to every particle system that each physics step used to make before
+/// walking them: add it once per step to the frame above for the step as it was.
+void BM_ParticleStepSnapshotReference(benchmark::State& state) {
+  TheLevel().MakeVictimsRagdolls();
+  std::vector<Engine::Ref<Engine::ParticleSystem>> systems;
+  for (Engine::ParticleSystem* system : Engine::FindObjectsOfTypeInScenes<Engine::ParticleSystem>()) {
+    if (system->IsActiveAndEnabled()) systems.emplace_back(system);
+  }
+  for (auto _ : state) {
+    const std::vector<Engine::Ref<Engine::ParticleSystem>> snapshot = systems;
+    benchmark::DoNotOptimize(snapshot.data());
+  }
+  state.counters["systems"] = static_cast<double>(systems.size());
+}
+BENCHMARK(BM_ParticleStepSnapshotReference)->Unit(benchmark::kMicrosecond);
 
 bool Walked(const Engine::Component& component) {
   return component.IsActiveAndEnabled() && Engine::ComponentHooks::IsStarted(component);

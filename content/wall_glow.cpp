@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "content/soft_sprites.h"
 #include "engine/assets/asset_store.h"
@@ -31,6 +32,8 @@ float Flicker(float seconds, float phase) {
   return 0.85f + 0.1f * std::sin(seconds * 13.0f + phase) + 0.07f * std::sin(seconds * 29.0f + phase * 2.3f);
 }
 
+bool SameBits(Engine::Vector3 a, Engine::Vector3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 }  // namespace
 
 float WallGlow::Strength() const {
@@ -45,8 +48,11 @@ void WallGlow::onLateFrame() {
   const float grown = 0.1f + 0.9f * strength;
   Engine::Transform& transform = GetTransform();
   const Engine::Vector3 position = transform.LocalPosition();
-  transform.SetLocalScale({FullSize.x * grown, FullSize.y * grown, 1});
-  transform.SetLocalPosition({position.x, FullSize.y * grown * 0.45f, position.z});
+  // Set only when the fire's level changed them: an untouched transform keeps its world values.
+  const Engine::Vector3 scale{FullSize.x * grown, FullSize.y * grown, 1};
+  if (!SameBits(transform.LocalScale(), scale)) transform.SetLocalScale(scale);
+  const Engine::Vector3 place{position.x, FullSize.y * grown * 0.45f, position.z};
+  if (!SameBits(position, place)) transform.SetLocalPosition(place);
   const float phase = transform.Position().x * 1.7f + transform.Position().y * 0.9f;
   const float brightness = (0.7f + 0.5f * strength) * Flicker(Engine::Time::Seconds(), phase);
   _propertyBlock.SetColor(Engine::Material::BaseColor,

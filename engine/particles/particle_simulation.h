@@ -22,14 +22,27 @@ class ParticleSimulation final : public RuntimeSubsystem<ParticleSimulation> {
 
   explicit ParticleSimulation(CreationKey);
 
-  /// Enabled systems join, disabled ones leave.
+  /// Enabled systems join, disabled ones leave. During a step the change waits until the step
+  /// ends, so the step goes through the systems it began with.
   void Add(ParticleSystem& system);
   void Remove(ParticleSystem& system);
 
   void SimulateStep(float seconds) override;
 
  private:
+  struct Change {
+    bool Joins;
+    Ref<ParticleSystem> System;
+  };
+
+  void Insert(ParticleSystem& system);
+  void Erase(const ParticleSystem* system);
+
+  /// In creation order.
   std::vector<Ref<ParticleSystem>> _systems;
+  /// Joins and leaves asked for during a step, in the order asked.
+  std::vector<Change> _changesDuringStep;
+  int _runningSteps = 0;
 };
 
 }  // namespace Engine

@@ -102,7 +102,7 @@ void ParticleSystem::Clear() { _particles.clear(); }
 void ParticleSystem::Emit(int count) {
   FollowTransform();
   EmitNow(count);
-  ApplyLifetimeSettings();
+  _lifetimeValuesDue = true;
 }
 
 int ParticleSystem::GetCollisionEvents(const SceneObject& other, std::vector<ParticleCollisionEvent>& into) const {
@@ -132,10 +132,9 @@ void ParticleSystem::Simulate(float seconds) {
   FollowTransform();
   Advance(seconds);
   if (_emitting) EmitOverTime(seconds);
-  ApplyLifetimeSettings();
-  const Ref<ParticleSystem> self(*this);
-  ReportCollisions();
-  if (self && IsActiveAndEnabled()) FinishWhenDone();
+  _lifetimeValuesDue = true;
+  if (!ReportCollisions()) return;
+  if (IsActiveAndEnabled()) FinishWhenDone();
 }
 
 void ParticleSystem::FollowTransform() {
@@ -158,6 +157,17 @@ void ParticleSystem::FollowTransform() {
 
 void ParticleSystem::Advance(float seconds) {
   const Vector3 pull = Physics::Gravity() * _main.GravityModifier * seconds;
+  if (!_collision.Enabled) {
+    // Most systems cast no rays: their particles move in a plain loop, as `Move` would move them.
+    std::erase_if(_particles, [&](Particle& particle) {
+      particle.Age += seconds;
+      if (HasLived(particle)) return true;
+      particle.Velocity += pull;
+      particle.Position += particle.Velocity * seconds;
+      return false;
+    });
+    return;
+  }
   std::erase_if(_particles, [&](Particle& particle) {
     particle.Age += seconds;
     if (HasLived(particle)) return true;
@@ -169,7 +179,7 @@ void ParticleSystem::Advance(float seconds) {
 bool ParticleSystem::Move(Particle& particle, float seconds) {
   const Vector3 step = particle.Velocity * seconds;
   RaycastHit hit;
-  if (!_collision.Enabled || !CastStep(particle.Position, step, _collision.CollidesWith, hit)) {
+  if (!CastStep(particle.Position, step, _collision.CollidesWith, hit)) {
     particle.Position += step;
     return true;
   }
@@ -248,7 +258,8 @@ void ParticleSystem::EmitNow(int count) {
   }
 }
 
-void ParticleSystem::ApplyLifetimeSettings() {
+void ParticleSystem::ApplyLifetimeSettings() const {
+  _lifetimeValuesDue = false;
   for (Particle& particle : _particles) {
     const float age = particle.NormalizedAge();
     particle.Size =
@@ -258,8 +269,8 @@ void ParticleSystem::ApplyLifetimeSettings() {
   }
 }
 
-void ParticleSystem::ReportCollisions() {
-  if (_collisions.empty()) return;
+bool ParticleSystem::ReportCollisions() {
+  if (_collisions.empty()) return true;
   std::vector<Ref<SceneObject>> others;
   for (const CollisionRecord& record : _collisions) {
     if (std::ranges::find(others, record.Other) == others.end()) others.push_back(record.Other);
@@ -271,6 +282,7 @@ void ParticleSystem::ReportCollisions() {
       if (other) listener.OnParticleCollision(*other);
     });
   }
+  return static_cast<bool>(self);
 }
 
 void ParticleSystem::FinishWhenDone() {

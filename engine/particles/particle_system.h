@@ -55,8 +55,13 @@ class ParticleSystem : public Component {
   /// Neither playing nor holding live particles.
   bool IsStopped() const { return !_playing && _particles.empty(); }
 
-  /// The live particles, oldest first, in world space.
-  std::span<const Particle> Particles() const { return _particles; }
+  /// The live particles, oldest first, in world space. Their `Size` and `Color` are worked out
+  /// here, on the first read after a step, from the over-lifetime settings: so, like a step, a
+  /// first read is not to run beside other reads on other threads.
+  std::span<const Particle> Particles() const {
+    if (_lifetimeValuesDue) ApplyLifetimeSettings();
+    return _particles;
+  }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
   /// The collisions of this system's particles with colliders of `other` in the last physics step,
@@ -70,9 +75,17 @@ class ParticleSystem : public Component {
   const ParticleEmissionModule& Emission() const { return _emission; }
   ParticleShapeModule& Shape() { return _shape; }
   const ParticleShapeModule& Shape() const { return _shape; }
-  ParticleSizeOverLifetimeModule& SizeOverLifetime() { return _sizeOverLifetime; }
+  /// Handing out the over-lifetime settings for a change first settles the particles' values under
+  /// the settings they were stepped with.
+  ParticleSizeOverLifetimeModule& SizeOverLifetime() {
+    if (_lifetimeValuesDue) ApplyLifetimeSettings();
+    return _sizeOverLifetime;
+  }
   const ParticleSizeOverLifetimeModule& SizeOverLifetime() const { return _sizeOverLifetime; }
-  ParticleColorOverLifetimeModule& ColorOverLifetime() { return _colorOverLifetime; }
+  ParticleColorOverLifetimeModule& ColorOverLifetime() {
+    if (_lifetimeValuesDue) ApplyLifetimeSettings();
+    return _colorOverLifetime;
+  }
   const ParticleColorOverLifetimeModule& ColorOverLifetime() const { return _colorOverLifetime; }
   ParticleCollisionModule& Collision() { return _collision; }
   const ParticleCollisionModule& Collision() const { return _collision; }
@@ -103,14 +116,17 @@ class ParticleSystem : public Component {
   /// With local simulation, carries the particles along with the transform's move since last time.
   void FollowTransform();
   void Advance(float seconds);
-  /// Moves one particle by its step; false when a collision used up its life.
+  /// Moves one particle by its step, casting it against the colliders; false when a collision used
+  /// up its life.
   bool Move(Particle& particle, float seconds);
   void Collide(Particle& particle, const RaycastHit& hit);
   void EmitOverTime(float seconds);
   void EmitInCycle(float from, float to);
   void EmitNow(int count);
-  void ApplyLifetimeSettings();
-  void ReportCollisions();
+  /// Sizes and colours from the ages: only when read, since a headless step reads none of them.
+  void ApplyLifetimeSettings() const;
+  /// False when a listener destroyed the system.
+  bool ReportCollisions();
   void FinishWhenDone();
   void RunStopAction();
 
@@ -121,7 +137,10 @@ class ParticleSystem : public Component {
   ParticleColorOverLifetimeModule _colorOverLifetime;
   ParticleCollisionModule _collision;
 
-  std::vector<Particle> _particles;
+  /// Mutable for the sizes and colours worked out on read.
+  mutable std::vector<Particle> _particles;
+  /// Ages changed since the sizes and colours were last worked out.
+  mutable bool _lifetimeValuesDue = false;
   std::vector<CollisionRecord> _collisions;
   bool _playing = false;
   bool _emitting = false;

@@ -11,10 +11,9 @@
 
 namespace Engine {
 
-template <class Hook>
-void ComponentHooks::Call(Component& component, Hook hook) {
+void ComponentHooks::LogEscapedException(const Component& component) {
   try {
-    hook(component);
+    throw;
   } catch (const std::exception& error) {
     Log::Error(error.what());
   } catch (...) {
@@ -36,8 +35,7 @@ void ComponentHooks::Refresh(Component& component) {
     Call(component, [](Component& c) { c.onCreate(); });
   }
   if (!owner.ActiveInHierarchy() || !InLiveScene(component)) RoutineScheduler::StopAll(component);
-  const bool shouldBeLive =
-      InLiveScene(component) && owner.ActiveInHierarchy() && component._enabled;
+  const bool shouldBeLive = InLiveScene(component) && owner.ActiveInHierarchy() && component._enabled;
   if (shouldBeLive && !component._live) {
     component._live = true;
     Call(component, [](Component& c) { c.onEnable(); });
@@ -67,18 +65,6 @@ void ComponentHooks::Start(Component& component) {
   if (component._started) return;
   component._started = true;
   Call(component, [](Component& c) { c.onStart(); });
-}
-
-void ComponentHooks::FixedStep(Component& component) {
-  Call(component, [](Component& c) { c.onFixedStep(); });
-}
-
-void ComponentHooks::Frame(Component& component) {
-  Call(component, [](Component& c) { c.onFrame(); });
-}
-
-void ComponentHooks::LateFrame(Component& component) {
-  Call(component, [](Component& c) { c.onLateFrame(); });
 }
 
 void ComponentHooks::Reset(Component& component) {

@@ -16,9 +16,17 @@ class ComponentHooks {
   static void RunDestroy(Component& component);
 
   static void Start(Component& component);
-  static void FixedStep(Component& component);
-  static void Frame(Component& component);
-  static void LateFrame(Component& component);
+  // The per-frame hooks run for every live component each frame: inline, so the frame's walk pays
+  // one virtual call per component and no other.
+  static void FixedStep(Component& component) {
+    Call(component, [](Component& c) { c.onFixedStep(); });
+  }
+  static void Frame(Component& component) {
+    Call(component, [](Component& c) { c.onFrame(); });
+  }
+  static void LateFrame(Component& component) {
+    Call(component, [](Component& c) { c.onLateFrame(); });
+  }
   static void Reset(Component& component);
   static void Validate(Component& component);
   static void ApplicationPause(Component& component, bool paused);
@@ -31,7 +39,15 @@ class ComponentHooks {
 
  private:
   template <class Hook>
-  static void Call(Component& component, Hook hook);
+  static void Call(Component& component, Hook hook) {
+    try {
+      hook(component);
+    } catch (...) {
+      LogEscapedException(component);
+    }
+  }
+  /// Logs the exception being handled as an error line; only inside a catch block.
+  static void LogEscapedException(const Component& component);
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@ namespace Engine {
 SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
   auto transform = std::make_unique<Transform>();
   transform->_owner = this;
+  _transform = transform.get();
   _components.push_back(std::move(transform));
 }
 
@@ -53,8 +54,6 @@ void SceneObject::SetActive(bool active) {
   _activeSelf = active;
   RefreshSubtree();
 }
-
-Transform& SceneObject::GetTransform() const { return static_cast<Transform&>(*_components.front()); }
 
 bool SceneObject::IsTemplate() const { return _scene != nullptr && _scene->IsTemplateStore(); }
 

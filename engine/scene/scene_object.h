@@ -36,7 +36,7 @@ class SceneObject final : public Object {
   /// Switches the own active flag; components below follow with their enable and disable hooks.
   void SetActive(bool active);
 
-  Transform& GetTransform() const;
+  Transform& GetTransform() const { return *_transform; }
   /// The owning scene; for templates, the asset store's template scene.
   Scene* GetScene() const { return _scene; }
   bool IsTemplate() const;
@@ -94,6 +94,8 @@ class SceneObject final : public Object {
   Scene* _scene = nullptr;
   SceneObject* _parent = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
+  /// The first component, kept for the hot accessor: made with the object, it lasts as long.
+  Transform* _transform = nullptr;
   std::vector<std::unique_ptr<SceneObject>> _children;
 };
 
