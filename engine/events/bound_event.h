@@ -39,7 +39,8 @@ class BoundEvent {
 
   /// Binds a call on `target`; `call` is invoked as call(target, args...).
   template <class T, class F>
-  requires(!std::is_member_function_pointer_v<F> && std::invocable<F, T&, Args...>) void Bind(T& target, F call) {
+    requires(!std::is_member_function_pointer_v<F> && std::invocable<F, T&, Args...>)
+  void Bind(T& target, F call) {
     _bound.push_back(BoundListener{Ref<Object>(static_cast<const Object*>(&target)),
                                    [call](Object& object, Args... args) { call(static_cast<T&>(object), args...); }});
   }
@@ -113,7 +114,8 @@ class BoundEvent {
 class SimpleEvent {
  public:
   template <class T, class F>
-  requires(!std::is_member_function_pointer_v<F> && std::invocable<F, T&>) void Bind(T& target, F call) {
+    requires(!std::is_member_function_pointer_v<F> && std::invocable<F, T&>)
+  void Bind(T& target, F call) {
     _event.Bind(target, std::move(call));
   }
   template <class T, class R>
