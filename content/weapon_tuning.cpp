@@ -19,12 +19,10 @@ void WeaponTuning::Apply() {
 }
 
 void WeaponTuning::onEnable() {
-  *_weaponListener = TheGame::PersistentDataStorage::Instance().OnCurrentWeaponChange.Add([this] { Apply(); });
+  _weaponListener = TheGame::PersistentDataStorage::Instance().OnCurrentWeaponChange.Subscribe([this] { Apply(); });
   Apply();
 }
 
-void WeaponTuning::onDisable() {
-  TheGame::PersistentDataStorage::Instance().OnCurrentWeaponChange.Remove(*_weaponListener);
-}
+void WeaponTuning::onDisable() { _weaponListener.Reset(); }
 
 }  // namespace Content

@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "content/weapon_skin_plan.h"
-#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "gameplay/shooting/damager.h"
 #include "gameplay/shooting/trajectory_simulation.h"
@@ -31,7 +30,8 @@ class WeaponTuning : public Engine::Component {
   void onDisable() override;
 
  private:
-  Engine::NotCopied<Engine::ListenerHandle> _weaponListener;
+  /// The store's current-weapon callback, while enabled.
+  Engine::ListenerSubscription _weaponListener;
 };
 
 }  // namespace Content

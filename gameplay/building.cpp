@@ -26,23 +26,19 @@ void Building::onCreate() {
 void Building::onEnable() {
   Singleton::onEnable();
   if (GameplayManager* manager = GameplayManager::Instance()) {
-    _addedListeners->Manager = manager;
-    _addedListeners->StartNextFloorTimer = manager->OnStartPlaying.AddListener(this, [this] { StartNextFloorTimer(); });
-    _addedListeners->StartNextPointTimer = manager->OnStartPlaying.AddListener(this, [this] { StartNextPointTimer(); });
+    _startNextFloorTimer = manager->OnStartPlaying.Subscribe(this, [this] { StartNextFloorTimer(); });
+    _startNextPointTimer = manager->OnStartPlaying.Subscribe(this, [this] { StartNextPointTimer(); });
   } else {
     Engine::Log::Error(std::string(Exceptions::BuildingWithoutGameplayManager) + GetSceneObject().Name());
   }
-  _addedListeners->Defeat = OnLastFloorActivated.AddListener(this, [this] { Defeat(); });
+  _defeat = OnLastFloorActivated.Subscribe(this, [this] { Defeat(); });
 }
 
 void Building::onDisable() {
   Singleton::onDisable();
-  if (GameplayManager* manager = _addedListeners->Manager.Get()) {
-    manager->OnStartPlaying.RemoveListener(_addedListeners->StartNextFloorTimer);
-    manager->OnStartPlaying.RemoveListener(_addedListeners->StartNextPointTimer);
-  }
-  _addedListeners->Manager.Reset();
-  OnLastFloorActivated.RemoveListener(_addedListeners->Defeat);
+  _startNextFloorTimer.Reset();
+  _startNextPointTimer.Reset();
+  _defeat.Reset();
 }
 
 void Building::onFrame() {
@@ -54,7 +50,7 @@ void Building::BuildNew() {
   if (Floors.empty()) {
     throw Engine::ArgumentOutOfRangeError(std::string(Exceptions::BuildingWithoutFloors) + GetSceneObject().Name());
   }
-  RemoveFloorListeners();
+  _floorListeners.clear();
   _allPlacedObjects.clear();
   // By index: a placed copy's creation hooks may touch the list.
   for (std::size_t i = 0; i < Floors.size(); ++i) {
@@ -70,28 +66,14 @@ void Building::BuildNew() {
   OnBuilt.Invoke();
 }
 
-void Building::RemoveFloorListeners() {
-  for (const FloorListener& added : _addedListeners->FloorDeactivated) {
-    if (added.Floor) added.Floor->OnWholeFloorDeactivated.RemoveListener(added.Handle);
-  }
-  _addedListeners->FloorDeactivated.clear();
-  if (BuildingFloor* last = _addedListeners->LastFloorRelay.Floor.Get()) {
-    last->OnFirstActivated.RemoveListener(_addedListeners->LastFloorRelay.Handle);
-  }
-  _addedListeners->LastFloorRelay = {};
-}
-
 void Building::WireFloor(BuildingFloor& floor) {
-  const Engine::ListenerHandle handle = floor.OnWholeFloorDeactivated.AddListener(this, [this] { CheckAllFloors(); });
-  _addedListeners->FloorDeactivated.push_back(FloorListener{floor, handle});
+  _floorListeners.push_back(floor.OnWholeFloorDeactivated.Subscribe(this, [this] { CheckAllFloors(); }));
 }
 
 void Building::WireLastFloor() {
   BuildingFloor* last = Floors.back().Get();
   if (last == nullptr) return;
-  const Engine::ListenerHandle handle =
-      last->OnFirstActivated.AddListener(this, [this] { OnLastFloorActivated.Invoke(); });
-  _addedListeners->LastFloorRelay = FloorListener{*last, handle};
+  _floorListeners.push_back(last->OnFirstActivated.Subscribe(this, [this] { OnLastFloorActivated.Invoke(); }));
 }
 
 BuildingFloor* Building::FloorAt(std::int32_t index) const {

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
 #include "engine/events/bound_event.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "framework/singleton.h"
 #include "framework/super_timer.h"
 #include "gameplay/building_floor.h"
@@ -87,23 +86,6 @@ class Building : public Orvane::Singleton<Building> {
   void onFrame() override;
 
  private:
-  struct FloorListener {
-    Engine::Ref<BuildingFloor> Floor;
-    Engine::ListenerHandle Handle;
-  };
-  /// The listeners this building added to its floors (by `BuildNew`), to the gameplay status and to
-  /// itself (while enabled), so that exactly those can be taken away. They belong to this building
-  /// alone: a copy starts without any, so it can never take away the original's.
-  struct AddedListeners {
-    std::vector<FloorListener> FloorDeactivated;
-    FloorListener LastFloorRelay;
-    Engine::Ref<GameplayManager> Manager;
-    Engine::ListenerHandle StartNextFloorTimer;
-    Engine::ListenerHandle StartNextPointTimer;
-    Engine::ListenerHandle Defeat;
-  };
-
-  void RemoveFloorListeners();
   void WireFloor(BuildingFloor& floor);
   void WireLastFloor();
   /// The floor at `index`, or null when the index is outside the list or the floor is missing.
@@ -121,7 +103,12 @@ class Building : public Orvane::Singleton<Building> {
   void Defeat();
 
   std::vector<PlaceablePointPair> _allPlacedObjects;
-  Engine::NotCopied<AddedListeners> _addedListeners;
+  /// On the floors, added by `BuildNew`: every floor going dark, and the last floor's first fire.
+  std::vector<Engine::ListenerSubscription> _floorListeners;
+  /// While enabled: the start of play starting both timers, and the defeat rule.
+  Engine::ListenerSubscription _startNextFloorTimer;
+  Engine::ListenerSubscription _startNextPointTimer;
+  Engine::ListenerSubscription _defeat;
 };
 
 }  // namespace TheGame

@@ -34,12 +34,6 @@ void BuildingFloor::ReplaceAll() {
 }
 
 void BuildingFloor::RemovePlaced() {
-  for (const PlacedListeners& added : _placedListeners) {
-    if (!added.Placed) continue;
-    added.Placed->OnActivated.RemoveListener(added.RelayAnyActivated);
-    added.Placed->OnActivated.RemoveListener(added.CheckIfFirst);
-    added.Placed->OnDeactivated.RemoveListener(added.CheckPlacedObjects);
-  }
   _placedListeners.clear();
   for (const PlaceablePointPair& pair : _placedObjects) {
     if (pair.PlacedObject) Engine::Object::Destroy(&pair.PlacedObject->GetSceneObject());
@@ -60,12 +54,9 @@ const Placeable& BuildingFloor::ChooseTemplate() const {
 
 void BuildingFloor::Place(const Placeable& templateObject, Engine::Transform& point) {
   Placeable& placed = Engine::Instantiate(templateObject, &point, false);
-  PlacedListeners added;
-  added.Placed = placed;
-  added.RelayAnyActivated = placed.OnActivated.AddListener(this, [this] { OnAnyActivated.Invoke(); });
-  added.CheckIfFirst = placed.OnActivated.AddListener(this, [this] { CheckIfFirst(); });
-  added.CheckPlacedObjects = placed.OnDeactivated.AddListener(this, [this] { CheckPlacedObjects(); });
-  _placedListeners.push_back(added);
+  _placedListeners.push_back(placed.OnActivated.Subscribe(this, [this] { OnAnyActivated.Invoke(); }));
+  _placedListeners.push_back(placed.OnActivated.Subscribe(this, [this] { CheckIfFirst(); }));
+  _placedListeners.push_back(placed.OnDeactivated.Subscribe(this, [this] { CheckPlacedObjects(); }));
   _placedObjects.push_back(PlaceablePointPair{placed, point});
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/events/bound_event.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 #include "gameplay/placeable.h"
@@ -53,14 +53,6 @@ class BuildingFloor : public Engine::Component {
   void onCreate() override;
 
  private:
-  /// The listeners this floor added to one of its copies, so that exactly those can be taken away.
-  struct PlacedListeners {
-    Engine::Ref<Placeable> Placed;
-    Engine::ListenerHandle RelayAnyActivated;
-    Engine::ListenerHandle CheckIfFirst;
-    Engine::ListenerHandle CheckPlacedObjects;
-  };
-
   void RemovePlaced();
   void Place(const Placeable& templateObject, Engine::Transform& point);
   const Placeable& ChooseTemplate() const;
@@ -71,7 +63,8 @@ class BuildingFloor : public Engine::Component {
   void CheckPlacedObjects();
 
   std::vector<PlaceablePointPair> _placedObjects;
-  std::vector<PlacedListeners> _placedListeners;
+  /// On the placed copies' activations and deactivations, taken away when they are replaced.
+  std::vector<Engine::ListenerSubscription> _placedListeners;
 };
 
 }  // namespace TheGame

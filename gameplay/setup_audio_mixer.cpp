@@ -18,11 +18,11 @@ float SetupAudioMixer::VolumeToDecibels(float volume) { return 20.0f * std::log1
 
 void SetupAudioMixer::onCreate() {
   ApplicationSettingsBase& settings = ApplicationSettingsBase::Instance();
-  _settings = &settings;
-  _masterListener = settings.OnMasterVolumeChange.Add([this](float from, float to) { SetMasterVolume(from, to); });
-  _musicListener = settings.OnMusicVolumeChange.Add([this](float from, float to) { SetMusicVolume(from, to); });
-  _sfxListener = settings.OnSfxVolumeChange.Add([this](float from, float to) { SetSfxVolume(from, to); });
-  _voiceListener = settings.OnVoiceVolumeChange.Add([this](float from, float to) { SetVoiceVolume(from, to); });
+  _masterListener =
+      settings.OnMasterVolumeChange.Subscribe([this](float from, float to) { SetMasterVolume(from, to); });
+  _musicListener = settings.OnMusicVolumeChange.Subscribe([this](float from, float to) { SetMusicVolume(from, to); });
+  _sfxListener = settings.OnSfxVolumeChange.Subscribe([this](float from, float to) { SetSfxVolume(from, to); });
+  _voiceListener = settings.OnVoiceVolumeChange.Subscribe([this](float from, float to) { SetVoiceVolume(from, to); });
 }
 
 void SetupAudioMixer::onStart() {
@@ -31,15 +31,6 @@ void SetupAudioMixer::onStart() {
   SetMusicVolume(0.0f, settings.MusicVolume());
   SetSfxVolume(0.0f, settings.SfxVolume());
   SetVoiceVolume(0.0f, settings.VoiceVolume());
-}
-
-void SetupAudioMixer::onDestroy() {
-  ApplicationSettingsBase* settings = _settings.Get();
-  if (settings == nullptr) return;
-  settings->OnMasterVolumeChange.Remove(_masterListener);
-  settings->OnMusicVolumeChange.Remove(_musicListener);
-  settings->OnSfxVolumeChange.Remove(_sfxListener);
-  settings->OnVoiceVolumeChange.Remove(_voiceListener);
 }
 
 void SetupAudioMixer::SetParameter(const char* name, float volume) {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "framework/application_settings_base.h"
 
@@ -33,17 +33,14 @@ class SetupAudioMixer : public Engine::Component {
   /// Needs the settings asset (throws like ApplicationSettingsBase::Instance without it).
   void onCreate() override;
   void onStart() override;
-  void onDestroy() override;
 
  private:
   void SetParameter(const char* name, float volume);
 
-  /// The settings listened to, so that the listeners leave the asset they joined.
-  Engine::Ref<Orvane::ApplicationSettingsBase> _settings;
-  Engine::ListenerHandle _masterListener;
-  Engine::ListenerHandle _musicListener;
-  Engine::ListenerHandle _sfxListener;
-  Engine::ListenerHandle _voiceListener;
+  Engine::ListenerSubscription _masterListener;
+  Engine::ListenerSubscription _musicListener;
+  Engine::ListenerSubscription _sfxListener;
+  Engine::ListenerSubscription _voiceListener;
 };
 
 }  // namespace TheGame

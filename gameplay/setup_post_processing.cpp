@@ -22,14 +22,9 @@ void SetupPostProcessing::SetPostProcessing() {
 }
 
 void SetupPostProcessing::onCreate() {
-  _settings = &ApplicationSettingsBase::Instance();
-  _listener = _settings->OnPostProcessingChange.Add([this] { SetPostProcessing(); });
+  _listener = ApplicationSettingsBase::Instance().OnPostProcessingChange.Subscribe([this] { SetPostProcessing(); });
 }
 
 void SetupPostProcessing::onStart() { SetPostProcessing(); }
-
-void SetupPostProcessing::onDestroy() {
-  if (_settings) _settings->OnPostProcessingChange.Remove(_listener);
-}
 
 }  // namespace TheGame

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/render/camera_render_settings.h"
 #include "engine/scene/component.h"
 #include "framework/application_settings_base.h"
@@ -28,12 +28,9 @@ class SetupPostProcessing : public Engine::Component {
   /// Needs the settings asset (throws like ApplicationSettingsBase::Instance without it).
   void onCreate() override;
   void onStart() override;
-  void onDestroy() override;
 
  private:
-  /// The settings listened to, so that the listener leaves the asset it joined.
-  Engine::Ref<Orvane::ApplicationSettingsBase> _settings;
-  Engine::ListenerHandle _listener;
+  Engine::ListenerSubscription _listener;
 };
 
 }  // namespace TheGame

@@ -27,19 +27,11 @@ void Victim::onCreate() {
 }
 
 void Victim::ListenToOwnerFloor() {
-  // A copy of a live victim arrives with the original's relay; it is never this victim's to remove.
-  _killRelay = FloorRelay{};
   if (!_ownerFloor) {
     Engine::Log::Error(std::string(NotOnAFloor) + GetSceneObject().Name());
     return;
   }
-  _killRelay.Floor = _ownerFloor;
-  _killRelay.Handle = _ownerFloor->OnAnyActivated.AddListener(this, [this] { OnKill.Invoke(); });
-}
-
-void Victim::onDestroy() {
-  if (_killRelay.Floor) _killRelay.Floor->OnAnyActivated.RemoveListener(_killRelay.Handle);
-  _killRelay = FloorRelay{};
+  _killRelay = _ownerFloor->OnAnyActivated.Subscribe(this, [this] { OnKill.Invoke(); });
 }
 
 void Victim::onReset() { CachedAnimator = GetComponent<Engine::Animator>(); }

@@ -6,7 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/events/bound_event.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
@@ -57,24 +57,17 @@ class Victim : public Engine::Component {
   /// Finds the animator and the floor, relays the floor's activations to `OnKill`, then picks the
   /// look and the animation variant.
   void onCreate() override;
-  /// Stops listening to the floor.
-  void onDestroy() override;
   void onReset() override;
 
   void SetOwnerFloor(BuildingFloor* floor) { _ownerFloor = floor; }
 
  private:
-  /// The run-time listener this victim added to a floor, so that exactly it is taken away.
-  struct FloorRelay {
-    Engine::Ref<BuildingFloor> Floor;
-    Engine::ListenerHandle Handle;
-  };
-
   void ListenToOwnerFloor();
   Engine::Transform* ExplosionPoint() const;
 
   Engine::Ref<BuildingFloor> _ownerFloor;
-  FloorRelay _killRelay;
+  /// Relays the owner floor's activations to `OnKill`.
+  Engine::ListenerSubscription _killRelay;
   bool _isRagdoll = false;
 };
 

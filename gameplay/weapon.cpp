@@ -33,19 +33,12 @@ void Weapon::onCreate() {
 void Weapon::onEnable() {
   PersistentDataStorage* store = ProgressStore();
   if (store == nullptr) return;  // ApplySkin reported it at creation
-  _skinCallback->Store = store;
-  _skinCallback->Handle = store->OnCurrentWeaponChange.Add([this] { ApplySkin(); });
+  _skinCallback = store->OnCurrentWeaponChange.Subscribe([this] { ApplySkin(); });
 }
 
 void Weapon::onFrame() { ShotTimer.Update(); }
 
-void Weapon::onDisable() {
-  if (PersistentDataStorage* store = _skinCallback->Store.Get()) {
-    store->OnCurrentWeaponChange.Remove(_skinCallback->Handle);
-  }
-  _skinCallback->Store.Reset();
-  _skinCallback->Handle = {};
-}
+void Weapon::onDisable() { _skinCallback.Reset(); }
 
 void Weapon::TryShot() {
   if (!RaycasterRef || !DamagerRef) return;

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "framework/super_timer.h"
@@ -54,18 +53,12 @@ class Weapon : public Engine::Component {
   void onDisable() override;
 
  private:
-  /// The change callback this weapon added to the progress store, so that exactly it is removed.
-  /// It belongs to this weapon alone: a copy starts without one.
-  struct AddedCallback {
-    Engine::Ref<PersistentDataStorage> Store;
-    Engine::ListenerHandle Handle;
-  };
-
   /// Shows exactly the models keyed with the progress store's current weapon. Without a progress
   /// store it logs an error line and changes nothing.
   void ApplySkin();
 
-  Engine::NotCopied<AddedCallback> _skinCallback;
+  /// The progress store's current-weapon callback, while enabled.
+  Engine::ListenerSubscription _skinCallback;
 };
 
 }  // namespace TheGame

@@ -38,16 +38,10 @@ void ShopUnlockOffer::Offer() {
 
 void ShopUnlockOffer::onEnable() {
   ShowAffordability();
-  _coinsListener->Handle =
-      TheGame::PersistentDataStorage::Instance().OnCoinsChange.Add([this] { ShowAffordability(); });
-  _coinsListener->Added = true;
+  _coinsListener = TheGame::PersistentDataStorage::Instance().OnCoinsChange.Subscribe([this] { ShowAffordability(); });
 }
 
-void ShopUnlockOffer::onDisable() {
-  if (!_coinsListener->Added) return;
-  TheGame::PersistentDataStorage::Instance().OnCoinsChange.Remove(_coinsListener->Handle);
-  _coinsListener->Added = false;
-}
+void ShopUnlockOffer::onDisable() { _coinsListener.Reset(); }
 
 void ShopUnlockOffer::ShowAffordability() {
   const bool affordable = Shortfall() == 0;

@@ -2,9 +2,8 @@
 
 #include "content/ui/shop_filled_text.h"
 #include "content/ui/shop_purchase_confirmation.h"
-#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rich_text.h"
@@ -32,17 +31,12 @@ class ShopUnlockOffer : public Engine::Component {
   void onDisable() override;
 
  private:
-  /// The store callback this offer added; a copy starts without one, so it never removes the original's.
-  struct CoinsListener {
-    bool Added = false;
-    Engine::ListenerHandle Handle{};
-  };
-
   /// Coins still missing to buy this weapon; 0 when the balance covers the price.
   std::int32_t Shortfall() const;
   void ShowAffordability();
 
-  Engine::NotCopied<CoinsListener> _coinsListener;
+  /// The store's coins callback, while enabled.
+  Engine::ListenerSubscription _coinsListener;
 };
 
 }  // namespace Content

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_handle.h"
+#include "engine/events/listener_subscription.h"
+#include "engine/events/listener_table.h"
 
 namespace Engine {
 
 /// An event whose listeners are either bound by content (a target object and what to call on it;
-/// copied with the event and remapped by instantiation) or added at run time in code (not copied).
+/// copied with the event and remapped by instantiation) or added at run time in code (not copied):
+/// `AddListener` for one that stays as long as the event (or its owner), `Subscribe` for one that
+/// stays as long as the returned subscription.
 /// `Invoke` calls the bound listeners, then the run-time ones, each in the order added, over a
 /// snapshot taken when the call begins; a listener whose object is gone is skipped. Exceptions
 /// from listeners reach the caller of `Invoke`.
@@ -25,7 +31,7 @@ class BoundEvent {
   BoundEvent(const BoundEvent& other) : _bound(other._bound) {}
   BoundEvent& operator=(const BoundEvent& other) {
     _bound = other._bound;
-    _runtime.clear();
+    _runtime.reset();
     return *this;
   }
   BoundEvent(BoundEvent&&) noexcept = default;
@@ -53,28 +59,31 @@ class BoundEvent {
   }
   /// A run-time listener that is skipped (and dropped) once `owner` is destroyed.
   ListenerHandle AddListener(const Object* owner, std::function<void(Args...)> listener) {
+    if (!_runtime) _runtime = std::make_shared<RuntimeTable>();
     ListenerHandle handle{Detail::NextListenerId()};
     std::optional<Ref<Object>> ownerRef;
     if (owner != nullptr) ownerRef = Ref<Object>(owner);
-    _runtime.push_back(RuntimeListener{handle, std::move(ownerRef), std::move(listener)});
+    _runtime->Entries.push_back(RuntimeListener{handle, std::move(ownerRef), std::move(listener)});
     return handle;
   }
-  bool RemoveListener(ListenerHandle handle) {
-    for (auto it = _runtime.begin(); it != _runtime.end(); ++it) {
-      if (it->Handle == handle) {
-        _runtime.erase(it);
-        return true;
-      }
-    }
-    return false;
+  ListenerSubscription Subscribe(std::function<void(Args...)> listener) {
+    return Subscribe(nullptr, std::move(listener));
   }
+  /// A run-time listener kept by the returned subscription, and skipped once `owner` is destroyed.
+  ListenerSubscription Subscribe(const Object* owner, std::function<void(Args...)> listener) {
+    const ListenerHandle handle = AddListener(owner, std::move(listener));
+    return ListenerSubscription(_runtime, handle);
+  }
+  bool RemoveListener(ListenerHandle handle) { return _runtime && _runtime->Remove(handle); }
   /// Removes the run-time listeners; bound ones stay, as content set them.
-  void RemoveAllListeners() { _runtime.clear(); }
-  std::size_t ListenerCount() const { return _runtime.size(); }
+  void RemoveAllListeners() {
+    if (_runtime) _runtime->Entries.clear();
+  }
+  std::size_t ListenerCount() const { return _runtime ? _runtime->Entries.size() : 0; }
 
   void Invoke(Args... args) const {
     const std::vector<BoundListener> bound = _bound;
-    const std::vector<RuntimeListener> runtime = _runtime;
+    const std::vector<RuntimeListener> runtime = _runtime ? _runtime->Entries : std::vector<RuntimeListener>{};
     for (const BoundListener& listener : bound) {
       if (Object* target = listener.Target.GetObject()) listener.Call(*target, args...);
     }
@@ -94,9 +103,11 @@ class BoundEvent {
     std::optional<Ref<Object>> Owner;
     std::function<void(Args...)> Call;
   };
+  using RuntimeTable = Detail::ListenerTable<RuntimeListener>;
 
   std::vector<BoundListener> _bound;
-  std::vector<RuntimeListener> _runtime;
+  /// Made by the first run-time listener; shared weakly with the subscriptions.
+  std::shared_ptr<RuntimeTable> _runtime;
 };
 
 /// A parameterless event with bound listeners only, as content sets them.

@@ -1,52 +1,60 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/events/listener_handle.h"
+#include "engine/events/listener_subscription.h"
+#include "engine/events/listener_table.h"
+
 namespace Engine {
 
-/// Identifies one added callback or listener; zero is "none".
-struct ListenerHandle {
-  std::uint64_t Id = 0;
-  explicit operator bool() const { return Id != 0; }
-  friend bool operator==(ListenerHandle, ListenerHandle) = default;
-};
-
-namespace Detail {
-std::uint64_t NextListenerId();
-}
-
 /// A plain multicast list of callbacks (the change callbacks of data assets). `Remove` takes away
-/// exactly the callback that `Add` returned the handle for. `Invoke` calls a snapshot, in the order
-/// added, so callbacks may add and remove others while it runs.
+/// exactly the callback that `Add` returned the handle for; a callback kept by `Subscribe` goes
+/// when its subscription does. `Invoke` calls a snapshot, in the order added, so callbacks may add
+/// and remove others while it runs. A copy has the same callbacks.
 template <class... Args>
 class CallbackList {
  public:
   using Callback = std::function<void(Args...)>;
 
+  CallbackList() = default;
+  CallbackList(const CallbackList& other) : _table(CopyOf(other._table)) {}
+  CallbackList& operator=(const CallbackList& other) {
+    if (this != &other) _table = CopyOf(other._table);
+    return *this;
+  }
+  CallbackList(CallbackList&&) noexcept = default;
+  CallbackList& operator=(CallbackList&&) noexcept = default;
+
+  /// A callback that stays until `Remove` is called with the returned handle.
   ListenerHandle Add(Callback callback) {
+    if (!_table) _table = std::make_shared<Table>();
     ListenerHandle handle{Detail::NextListenerId()};
-    _entries.push_back({handle, std::move(callback)});
+    _table->Entries.push_back({handle, std::move(callback)});
     return handle;
+  }
+  /// A callback that stays as long as the returned subscription.
+  ListenerSubscription Subscribe(Callback callback) {
+    const ListenerHandle handle = Add(std::move(callback));
+    return ListenerSubscription(_table, handle);
   }
 
   /// Returns whether the handle was present.
-  bool Remove(ListenerHandle handle) {
-    auto found = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.Handle == handle; });
-    if (found == _entries.end()) return false;
-    _entries.erase(found);
-    return true;
+  bool Remove(ListenerHandle handle) { return _table && _table->Remove(handle); }
+
+  bool HasListeners() const { return Count() != 0; }
+  std::size_t Count() const { return _table ? _table->Entries.size() : 0; }
+  void Clear() {
+    if (_table) _table->Entries.clear();
   }
 
-  bool HasListeners() const { return !_entries.empty(); }
-  std::size_t Count() const { return _entries.size(); }
-  void Clear() { _entries.clear(); }
-
   void Invoke(Args... args) const {
-    const std::vector<Entry> snapshot = _entries;
+    if (!_table) return;
+    const std::vector<Entry> snapshot = _table->Entries;
     for (const Entry& entry : snapshot) entry.Call(args...);
   }
 
@@ -55,7 +63,13 @@ class CallbackList {
     ListenerHandle Handle;
     Callback Call;
   };
-  std::vector<Entry> _entries;
+  using Table = Detail::ListenerTable<Entry>;
+
+  static std::shared_ptr<Table> CopyOf(const std::shared_ptr<Table>& table) {
+    return table ? std::make_shared<Table>(*table) : nullptr;
+  }
+
+  std::shared_ptr<Table> _table;
 };
 
 }  // namespace Engine

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
+#include "engine/events/listener_table.h"
 #include "engine/platform/device_identifier.h"
 #include "engine/platform/openable_link.h"
 #include "engine/platform/process_launcher.h"
@@ -23,6 +25,21 @@ constexpr Vector2Int DefaultScreenSize{1280, 720};
 
 std::vector<Resolution> DefaultResolutions() { return {{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}}; }
 
+template <typename Listener>
+struct ListenerEntry {
+  ListenerHandle Handle;
+  Listener Call;
+};
+
+/// A listener list, shared weakly with the subscriptions to it; a reset makes new lists.
+template <typename Listener>
+using ListenerList = std::shared_ptr<Detail::ListenerTable<ListenerEntry<Listener>>>;
+
+template <typename Listener>
+ListenerList<Listener> EmptyList() {
+  return std::make_shared<Detail::ListenerTable<ListenerEntry<Listener>>>();
+}
+
 struct PlatformState {
   std::optional<std::filesystem::path> DataFolderOverride;
   // The folder DataFolder last prepared, so each folder is created (or its failure logged) once.
@@ -32,8 +49,8 @@ struct PlatformState {
   Platform::LinkLauncher Launcher;
   bool Paused = false;
   bool QuitRequested = false;
-  std::vector<std::pair<Platform::PauseListenerHandle, Platform::PauseListener>> PauseListeners;
-  std::vector<std::pair<Platform::ScreenListenerHandle, Platform::ScreenListener>> ScreenListeners;
+  ListenerList<Platform::PauseListener> PauseListeners = EmptyList<Platform::PauseListener>();
+  ListenerList<Platform::ScreenListener> ScreenListeners = EmptyList<Platform::ScreenListener>();
   // Handles are never reused, not even across resets, so a stale handle cannot remove a newer listener.
   Platform::PauseListenerHandle NextHandle = 1;
   Vector2Int ScreenSize = DefaultScreenSize;
@@ -132,11 +149,11 @@ std::string Printable(std::string_view text) {
 // Calls each listener of a snapshot of the list, so listeners may add or remove listeners; a failing
 // listener is logged and the others still run.
 template <typename Listener, typename... Args>
-void CallListeners(const std::vector<std::pair<std::uint64_t, Listener>>& listeners, const char* what, Args... args) {
-  const auto snapshot = listeners;
-  for (const auto& [handle, listener] : snapshot) {
+void CallListeners(const ListenerList<Listener>& listeners, const char* what, Args... args) {
+  const auto snapshot = listeners->Entries;
+  for (const ListenerEntry<Listener>& entry : snapshot) {
     try {
-      listener(args...);
+      entry.Call(args...);
     } catch (const std::exception& error) {
       Log::Error(std::string("Platform: a ") + what + " listener failed: " + error.what());
     }
@@ -144,21 +161,17 @@ void CallListeners(const std::vector<std::pair<std::uint64_t, Listener>>& listen
 }
 
 template <typename Listener>
-std::uint64_t AddListener(std::vector<std::pair<std::uint64_t, Listener>>& listeners, Listener listener,
-                          const char* what) {
+std::uint64_t AddListener(const ListenerList<Listener>& listeners, Listener listener, const char* what) {
   if (!listener) throw NullReferenceError(std::string("Platform: a ") + what + " listener must be callable");
   const std::uint64_t handle = State().NextHandle++;
-  listeners.emplace_back(handle, std::move(listener));
+  listeners->Entries.push_back({ListenerHandle{handle}, std::move(listener)});
   return handle;
 }
 
 template <typename Listener>
-bool RemoveListener(std::vector<std::pair<std::uint64_t, Listener>>& listeners, std::uint64_t handle) {
-  const auto found =
-      std::find_if(listeners.begin(), listeners.end(), [handle](const auto& entry) { return entry.first == handle; });
-  if (found == listeners.end()) return false;
-  listeners.erase(found);
-  return true;
+ListenerSubscription SubscribeListener(const ListenerList<Listener>& listeners, Listener listener, const char* what) {
+  const std::uint64_t handle = AddListener(listeners, std::move(listener), what);
+  return ListenerSubscription(listeners, ListenerHandle{handle});
 }
 
 bool IsPositive(Vector2Int size) { return size.x > 0 && size.y > 0; }
@@ -236,8 +249,12 @@ Platform::PauseListenerHandle Platform::AddPauseListener(PauseListener listener)
   return AddListener(State().PauseListeners, std::move(listener), "pause");
 }
 
+ListenerSubscription Platform::SubscribePause(PauseListener listener) {
+  return SubscribeListener(State().PauseListeners, std::move(listener), "pause");
+}
+
 bool Platform::RemovePauseListener(PauseListenerHandle handle) {
-  return RemoveListener(State().PauseListeners, handle);
+  return State().PauseListeners->Remove(ListenerHandle{handle});
 }
 
 Vector2Int Platform::ScreenSize() { return State().ScreenSize; }
@@ -268,8 +285,12 @@ Platform::ScreenListenerHandle Platform::AddScreenListener(ScreenListener listen
   return AddListener(State().ScreenListeners, std::move(listener), "screen");
 }
 
+ListenerSubscription Platform::SubscribeScreen(ScreenListener listener) {
+  return SubscribeListener(State().ScreenListeners, std::move(listener), "screen");
+}
+
 bool Platform::RemoveScreenListener(ScreenListenerHandle handle) {
-  return RemoveListener(State().ScreenListeners, handle);
+  return State().ScreenListeners->Remove(ListenerHandle{handle});
 }
 
 std::vector<Resolution> Platform::Resolutions() { return State().Resolutions; }

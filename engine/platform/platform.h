@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/events/listener_subscription.h"
 #include "engine/math/vector.h"
 #include "engine/platform/platform_kind.h"
 #include "engine/platform/resolution.h"
@@ -59,6 +60,8 @@ class Platform {
   /// over a snapshot taken when the call begins. An exception from a listener is logged; the rest still run.
   static void SetApplicationPaused(bool paused);
   static PauseListenerHandle AddPauseListener(PauseListener listener);
+  /// A pause listener kept as long as the returned subscription (or until the next reset).
+  static ListenerSubscription SubscribePause(PauseListener listener);
   /// Removes exactly the listener the handle was given for; returns whether it was there.
   static bool RemovePauseListener(PauseListenerHandle handle);
 
@@ -82,6 +85,8 @@ class Platform {
   /// them from `ScreenSize` and `FullScreen`), so that the window follows. Order and failures as for
   /// the pause listeners.
   static ScreenListenerHandle AddScreenListener(ScreenListener listener);
+  /// A screen listener kept as long as the returned subscription (or until the next reset).
+  static ListenerSubscription SubscribeScreen(ScreenListener listener);
   /// Removes exactly the listener the handle was given for; returns whether it was there.
   static bool RemoveScreenListener(ScreenListenerHandle handle);
   /// The display modes on offer; a fixed list of common 60 Hz modes until a window reports the display's.

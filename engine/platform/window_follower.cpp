@@ -24,9 +24,7 @@ Vector2Int WindowUnitsFor(Vector2Int pixels, const GlWindow& window) {
 }  // namespace
 
 WindowFollower::WindowFollower(GlWindow& window)
-    : _window(window), _listener(Platform::AddScreenListener([this] { Apply(); })) {}
-
-WindowFollower::~WindowFollower() { Platform::RemoveScreenListener(_listener); }
+    : _window(window), _listener(Platform::SubscribeScreen([this] { Apply(); })) {}
 
 void WindowFollower::Apply() {
   if (IsFullScreen(_window) != Platform::FullScreen()) _window.SetFullScreen(Platform::FullScreen());

@@ -11,7 +11,6 @@ class GlWindow;
 class WindowFollower {
  public:
   explicit WindowFollower(GlWindow& window);
-  ~WindowFollower();
   WindowFollower(const WindowFollower&) = delete;
   WindowFollower& operator=(const WindowFollower&) = delete;
 
@@ -20,7 +19,7 @@ class WindowFollower {
 
  private:
   GlWindow& _window;
-  Platform::ScreenListenerHandle _listener;
+  ListenerSubscription _listener;
 };
 
 }  // namespace Engine

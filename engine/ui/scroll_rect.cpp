@@ -227,17 +227,15 @@ void ScrollRect::UpdateScrollbars() {
 void ScrollRect::LinkScrollbars() {
   if (Scrollbar* bar = _horizontalScrollbar.Get())
     _horizontalListener =
-        bar->OnValueChanged.AddListener(this, [this](float value) { SetHorizontalNormalizedPosition(value); });
+        bar->OnValueChanged.Subscribe(this, [this](float value) { SetHorizontalNormalizedPosition(value); });
   if (Scrollbar* bar = _verticalScrollbar.Get())
     _verticalListener =
-        bar->OnValueChanged.AddListener(this, [this](float value) { SetVerticalNormalizedPosition(value); });
+        bar->OnValueChanged.Subscribe(this, [this](float value) { SetVerticalNormalizedPosition(value); });
 }
 
 void ScrollRect::UnlinkScrollbars() {
-  if (Scrollbar* bar = _horizontalScrollbar.Get()) bar->OnValueChanged.RemoveListener(_horizontalListener);
-  if (Scrollbar* bar = _verticalScrollbar.Get()) bar->OnValueChanged.RemoveListener(_verticalListener);
-  _horizontalListener = {};
-  _verticalListener = {};
+  _horizontalListener.Reset();
+  _verticalListener.Reset();
 }
 
 bool ScrollRect::MayDrag(const PointerEventData& eventData) const {

@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/events/bound_event.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "engine/ui/event_handlers.h"
@@ -105,8 +105,8 @@ class ScrollRect final : public Component, public IBeginDragHandler, public IDra
   Vector2 _pointerStart{0, 0};
   Vector2 _contentStart{0, 0};
   std::optional<Vector2> _reportedPosition;
-  ListenerHandle _horizontalListener{};
-  ListenerHandle _verticalListener{};
+  ListenerSubscription _horizontalListener;
+  ListenerSubscription _verticalListener;
 };
 
 }  // namespace Engine

@@ -119,36 +119,24 @@ NamedEvent* ActionMapHandlerBase::FindEntry(std::vector<NamedEvent>& list, const
 void ActionMapHandlerBase::SubscribeEvents() {
   Engine::InputActionMap* map = ActionMap();
   if (map == nullptr) return;
-  _subscribedMap = map;
   constexpr std::array kinds{CallbackKind::Started, CallbackKind::Performed, CallbackKind::Canceled};
   for (const auto& action : map->Actions()) {
     for (const CallbackKind kind : kinds) {
       const EventList list = ListOf(kind);
       if (FindEntry(this->*list, *action) == nullptr) continue;
-      const auto handle = CallbacksOf(*action, kind)
-                              .Add([self = Engine::Ref<ActionMapHandlerBase>(this),
-                                    list](const Engine::InputActionCallbackContext& context) {
-                                ActionMapHandlerBase* handler = self.Get();
-                                if (handler == nullptr) return;
-                                if (NamedEvent* entry = FindEntry(handler->*list, context.Action()))
-                                  entry->Event.Invoke(context);
-                              });
-      _subscriptions.push_back({action->Id(), kind, handle});
+      _subscriptions.push_back(CallbacksOf(*action, kind)
+                                   .Subscribe([self = Engine::Ref<ActionMapHandlerBase>(this),
+                                               list](const Engine::InputActionCallbackContext& context) {
+                                     ActionMapHandlerBase* handler = self.Get();
+                                     if (handler == nullptr) return;
+                                     if (NamedEvent* entry = FindEntry(handler->*list, context.Action()))
+                                       entry->Event.Invoke(context);
+                                   }));
     }
   }
 }
 
-// Actions are found again by identifier: one removed since (with its callbacks) is skipped.
-void ActionMapHandlerBase::UnsubscribeEvents() {
-  if (Engine::InputActionMap* map = _subscribedMap.Get()) {
-    for (const Subscription& subscription : _subscriptions) {
-      Engine::InputAction* action = map->FindAction(subscription.ActionId.ToString());
-      if (action != nullptr) CallbacksOf(*action, subscription.Kind).Remove(subscription.Handle);
-    }
-  }
-  _subscriptions.clear();
-  _subscribedMap = nullptr;
-}
+void ActionMapHandlerBase::UnsubscribeEvents() { _subscriptions.clear(); }
 
 void ActionMapHandlerBase::UpdateEvents() {
   UpdateEventsList(ActionStartedEvents, StartedSuffix);

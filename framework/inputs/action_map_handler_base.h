@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/input/input_action_map.h"
 #include "engine/scene/component.h"
 #include "framework/inputs/named_event.h"
@@ -59,11 +60,6 @@ class ActionMapHandlerBase : public Engine::Component {
 
  private:
   enum class CallbackKind { Started, Performed, Canceled };
-  struct Subscription {
-    Engine::InputId ActionId;
-    CallbackKind Kind;
-    Engine::ListenerHandle Handle;
-  };
   using EventList = std::vector<NamedEvent> ActionMapHandlerBase::*;
 
   static EventList ListOf(CallbackKind kind);
@@ -80,8 +76,8 @@ class ActionMapHandlerBase : public Engine::Component {
 
   static inline std::vector<Engine::Ref<ActionMapHandlerBase>> _activeHandlers;
 
-  Engine::Ref<Engine::InputActionMap> _subscribedMap;
-  std::vector<Subscription> _subscriptions;
+  /// The callbacks connected to the map's actions; an action removed since took its own with it.
+  std::vector<Engine::ListenerSubscription> _subscriptions;
   bool _missingMapLogged = false;
 };
 

@@ -14,9 +14,7 @@ InputHandlerBase::InputHandlerBase(const InputHandlerBase& other)
 
 void InputHandlerBase::onCreate() {
   if (InputHandlersGroup* group = HandlersGroup.Get()) group->RegisterHandler(this);
-  ApplicationSettingsBase& settings = ApplicationSettingsBase::Instance();
-  _settings = settings;
-  _inputTypeListener = settings.OnCurrentInputTypeChange.Add(
+  _inputTypeListener = ApplicationSettingsBase::Instance().OnCurrentInputTypeChange.Subscribe(
       [self = Engine::Ref<InputHandlerBase>(this)](InputType oldVal, InputType newVal) {
         if (InputHandlerBase* handler = self.Get()) handler->OnCurrentInputTypeChange(oldVal, newVal);
       });
@@ -37,10 +35,6 @@ void InputHandlerBase::onFrame() {
 void InputHandlerBase::onDestroy() {
   if (InputHandlersGroup* group = HandlersGroup.Get()) group->UnregisterHandler(this);
   HandlersGroup = nullptr;
-  if (ApplicationSettingsBase* settings = _settings.Get())
-    settings->OnCurrentInputTypeChange.Remove(_inputTypeListener);
-  _settings = nullptr;
-  _inputTypeListener = {};
 }
 
 bool InputHandlerBase::CheckDevice(InputType val) const {

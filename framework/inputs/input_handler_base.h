@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "framework/application_settings_base.h"
 #include "framework/input_type.h"
@@ -42,8 +42,7 @@ class InputHandlerBase : public Engine::Component {
   void OnCurrentInputTypeChange(InputType oldVal, InputType newVal);
 
   bool _inputDeviceIsSelectedInSettings = false;
-  Engine::Ref<ApplicationSettingsBase> _settings;
-  Engine::ListenerHandle _inputTypeListener;
+  Engine::ListenerSubscription _inputTypeListener;
 };
 
 }  // namespace Orvane::Inputs

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/ui/slider.h"
 #include "framework/ui/adaptive_text_holder.h"
 
@@ -21,14 +21,12 @@ class SliderValueToText : public AdaptiveTextHolder {
 
   void onCreate() override;
   void onEnable() override;
-  void onDestroy() override;
 
  private:
   void SetValue(float value);
 
-  /// The slider listened to, so the listener is removed from that one even if `Source` changes.
-  Engine::Ref<Engine::Slider> _listenedSource;
-  Engine::ListenerHandle _valueListener;
+  /// On the slider `Source` was at creation, even if `Source` changes since.
+  Engine::ListenerSubscription _valueListener;
 };
 
 }  // namespace Orvane::UI

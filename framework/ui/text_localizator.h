@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/unicode_text.h"
 #include "engine/events/bound_event.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "framework/application_settings_base.h"
 #include "framework/localization.h"
@@ -74,42 +74,20 @@ class TextLocalizator : public Engine::Component {
   void onStart() override {
     ApplicationSettingsBase& settings = ApplicationSettingsBase::Instance();
     const Engine::Ref<TextLocalizator> self(this);
-    _languageListener.Listen(settings, [self](Languages, Languages now) {
+    _languageListener = settings.OnLanguageChange.Subscribe([self](Languages, Languages now) {
       if (self) self->OnLanguageChange(now);
     });
   }
-  void onDestroy() override { _languageListener.Stop(); }
 
  private:
-  /// The language-change listener on the settings asset. A copy does not listen: it starts its own.
-  class LanguageListener {
-   public:
-    LanguageListener() = default;
-    LanguageListener(const LanguageListener&) {}
-    LanguageListener& operator=(const LanguageListener&) { return *this; }
-
-    void Listen(ApplicationSettingsBase& settings, Engine::CallbackList<Languages, Languages>::Callback callback) {
-      Stop();
-      _settings = settings;
-      _handle = settings.OnLanguageChange.Add(std::move(callback));
-    }
-    void Stop() {
-      if (_settings) _settings->OnLanguageChange.Remove(_handle);
-      _settings = nullptr;
-    }
-
-   private:
-    Engine::Ref<ApplicationSettingsBase> _settings;
-    Engine::ListenerHandle _handle;
-  };
-
   void OnLanguageChange(Languages now) {
     if (AutoTranslateOnLanguageChange) Translate(now);
   }
 
   Engine::Ref<T> _cachedText;
   std::string _key;
-  LanguageListener _languageListener;
+  /// The language-change listener on the settings asset; a copy starts its own.
+  Engine::ListenerSubscription _languageListener;
 };
 
 }  // namespace Orvane::UI

@@ -18,15 +18,10 @@ void CoinsView::RefreshView() {
 void CoinsView::onCreate() { RefreshView(); }
 
 void CoinsView::onEnable() {
-  _coinsListener->Handle = PersistentDataStorage::Instance().OnCoinsChange.Add([this] { RefreshFromStore(); });
-  _coinsListener->Added = true;
+  _coinsListener = PersistentDataStorage::Instance().OnCoinsChange.Subscribe([this] { RefreshFromStore(); });
 }
 
-void CoinsView::onDisable() {
-  if (!_coinsListener->Added) return;
-  PersistentDataStorage::Instance().OnCoinsChange.Remove(_coinsListener->Handle);
-  _coinsListener->Added = false;
-}
+void CoinsView::onDisable() { _coinsListener.Reset(); }
 
 void CoinsView::RefreshFromStore() {
   try {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rich_text.h"
 
@@ -23,16 +22,11 @@ class CoinsView : public Engine::Component {
   void onDisable() override;
 
  private:
-  /// The store callback this view added; a copy starts without one, so it never removes the original's.
-  struct CoinsListener {
-    bool Added = false;
-    Engine::ListenerHandle Handle{};
-  };
-
   /// The store's callback: a refresh whose failure is logged, so the change that raised it goes on.
   void RefreshFromStore();
 
-  Engine::NotCopied<CoinsListener> _coinsListener;
+  /// The store's coins callback, while enabled.
+  Engine::ListenerSubscription _coinsListener;
 };
 
 }  // namespace TheGame::UI

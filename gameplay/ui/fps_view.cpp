@@ -9,11 +9,11 @@
 namespace TheGame::UI {
 
 void FpsView::onEnable() {
-  *_settingListener = Orvane::ApplicationSettingsBase::Instance().OnShowFpsChange.Add([this] { FollowSetting(); });
+  _settingListener = Orvane::ApplicationSettingsBase::Instance().OnShowFpsChange.Subscribe([this] { FollowSetting(); });
   FollowSetting();
 }
 
-void FpsView::onDisable() { Orvane::ApplicationSettingsBase::Instance().OnShowFpsChange.Remove(*_settingListener); }
+void FpsView::onDisable() { _settingListener.Reset(); }
 
 void FpsView::FollowSetting() {
   if (ValueText) ValueText->SetEnabled(Orvane::ApplicationSettingsBase::Instance().ShowFps());

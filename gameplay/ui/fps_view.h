@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rich_text.h"
 
@@ -24,7 +23,7 @@ class FpsView : public Engine::Component {
 
   void FollowSetting();
 
-  Engine::NotCopied<Engine::ListenerHandle> _settingListener;
+  Engine::ListenerSubscription _settingListener;
   float _sampledSeconds = 0;
   int _sampledFrames = 0;
 };

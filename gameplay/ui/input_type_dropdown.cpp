@@ -32,21 +32,14 @@ int InputTypeDropdown::GetValue() {
 
 void InputTypeDropdown::onCreate() {
   SettingsWidgetBinding::onCreate();
-  StopListening();
   ApplicationSettingsBase& settings = ApplicationSettingsBase::Instance();
-  _settings = settings;
   const Engine::Ref<InputTypeDropdown> self(this);
-  _languageListener = settings.OnLanguageChange.Add([self](Languages, Languages now) {
+  _languageListener = settings.OnLanguageChange.Subscribe([self](Languages, Languages now) {
     if (self && self->CachedDropdown) self->WriteCaptions(*self->CachedDropdown, now);
   });
-  _inputTypeListener = settings.OnCurrentInputTypeChange.Add([self](InputType, InputType) {
+  _inputTypeListener = settings.OnCurrentInputTypeChange.Subscribe([self](InputType, InputType) {
     if (self && self->CachedDropdown) self->CachedDropdown->SetValueWithoutNotify(self->GetValue());
   });
-}
-
-void InputTypeDropdown::onDestroy() {
-  SettingsWidgetBinding::onDestroy();
-  StopListening();
 }
 
 void InputTypeDropdown::PrepareWidget(Engine::Dropdown& dropdown) {
@@ -62,14 +55,6 @@ void InputTypeDropdown::WriteCaptions(Engine::Dropdown& dropdown, Languages lang
   dropdown.AddOptions(options);
   dropdown.SetValueWithoutNotify(chosen);
   dropdown.RefreshShownValue();
-}
-
-void InputTypeDropdown::StopListening() {
-  if (_settings) {
-    _settings->OnLanguageChange.Remove(_languageListener);
-    _settings->OnCurrentInputTypeChange.Remove(_inputTypeListener);
-  }
-  _settings = nullptr;
 }
 
 }  // namespace TheGame::UI

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/ui/dropdown.h"
 #include "framework/application_settings_base.h"
 #include "framework/input_type.h"
@@ -43,18 +43,15 @@ class InputTypeDropdown : public SettingsWidgetBinding<Engine::Dropdown, int> {
 
  protected:
   void onCreate() override;
-  void onDestroy() override;
 
  private:
   Engine::Ref<Engine::Dropdown>& CachedWidget() override { return CachedDropdown; }
   void PrepareWidget(Engine::Dropdown& dropdown) override;
   void Show(Engine::Dropdown& dropdown, int index) override { dropdown.SetValue(index); }
   void WriteCaptions(Engine::Dropdown& dropdown, Orvane::Localization::Languages language);
-  void StopListening();
 
-  Engine::Ref<Orvane::ApplicationSettingsBase> _settings;
-  Engine::ListenerHandle _languageListener{};
-  Engine::ListenerHandle _inputTypeListener{};
+  Engine::ListenerSubscription _languageListener;
+  Engine::ListenerSubscription _inputTypeListener;
 };
 
 }  // namespace TheGame::UI

@@ -5,11 +5,11 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/ref.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/exceptions.h"
 #include "gameplay/ui/i_settings_control.h"
-#include "gameplay/ui/value_changed_listener.h"
 
 namespace TheGame::UI {
 
@@ -29,13 +29,12 @@ class SettingsWidgetBinding : public Engine::Component, public ISettingsControl<
     if (!CachedWidget()) CachedWidget() = GetComponent<Widget>();
     Widget& widget = RequiredWidget();
     PrepareWidget(widget);
-    _widgetListener.Listen(widget, *this, [this](Value value) { this->SetValue(value); });
+    _widgetListener = widget.OnValueChanged.Subscribe(this, [this](Value value) { this->SetValue(value); });
   }
   void onEnable() override {
     Widget& widget = RequiredWidget();
     Show(widget, this->GetValue());
   }
-  void onDestroy() override { _widgetListener.Stop(); }
 
   /// The derived adapter's public widget field.
   virtual Engine::Ref<Widget>& CachedWidget() = 0;
@@ -59,7 +58,8 @@ class SettingsWidgetBinding : public Engine::Component, public ISettingsControl<
     return *CachedWidget();
   }
 
-  ValueChangedListener<Widget, Value> _widgetListener;
+  /// On the widget taken at creation; a copy starts without one.
+  Engine::ListenerSubscription _widgetListener;
 };
 
 }  // namespace TheGame::UI

@@ -21,14 +21,10 @@ void ShopWeaponToggle::onEnable() {
   if (!TargetToggle) {
     throw Engine::NullReferenceError(std::string(Exceptions::ShopRowReferenceMissing) + GetSceneObject().Name());
   }
-  _toggleListener->Target = TargetToggle;
-  _toggleListener->Handle = TargetToggle->OnValueChanged.AddListener(this, [this](bool value) { SetCurrentWeapon(value); });
+  _toggleListener = TargetToggle->OnValueChanged.Subscribe(this, [this](bool value) { SetCurrentWeapon(value); });
 }
 
-void ShopWeaponToggle::onDisable() {
-  if (Engine::Toggle* target = _toggleListener->Target.Get()) target->OnValueChanged.RemoveListener(_toggleListener->Handle);
-  _toggleListener->Target = nullptr;
-}
+void ShopWeaponToggle::onDisable() { _toggleListener.Reset(); }
 
 void ShopWeaponToggle::SetCurrentWeapon(bool value) {
   if (!value) return;

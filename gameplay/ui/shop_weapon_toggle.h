@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/not_copied.h"
 #include "engine/core/ref.h"
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_subscription.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rich_text.h"
@@ -29,17 +28,12 @@ class ShopWeaponToggle : public Engine::Component {
   void onDisable() override;
 
  private:
-  /// The toggle listener this row added; a copy starts without one, so it never removes the original's.
-  struct ToggleListener {
-    Engine::Ref<Engine::Toggle> Target;
-    Engine::ListenerHandle Handle{};
-  };
-
   /// Turning the toggle on makes `Key` the current weapon and saves the progress; turning it off
   /// changes nothing (another row taking over does its own saving).
   void SetCurrentWeapon(bool value);
 
-  Engine::NotCopied<ToggleListener> _toggleListener;
+  /// On `TargetToggle`, while enabled.
+  Engine::ListenerSubscription _toggleListener;
 };
 
 }  // namespace TheGame::UI

@@ -1,4 +1,4 @@
-#include "engine/events/callback_list.h"
+#include "engine/events/listener_handle.h"
 
 namespace Engine::Detail {
 
