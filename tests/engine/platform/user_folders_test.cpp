@@ -18,7 +18,7 @@ using Engine::UserFolders::State;
 /// An environment of its own for each test, read as the lookups read the real one.
 class FakeEnvironment {
  public:
-  explicit FakeEnvironment(std::map<std::string, std::string> values) : _values(std::move(values)) {}
+  FakeEnvironment(std::initializer_list<std::pair<const std::string, std::string>> values) : _values(values) {}
   Engine::EnvironmentReader Reader() const {
     return [this](const char* name) -> const char* {
       const auto found = _values.find(name);
