@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/local_time.h"
 #include "engine/core/log.h"
 #include "engine/platform/user_folders.h"
 #include "engine/render/screenshot.h"
@@ -14,13 +15,6 @@ constexpr std::string_view PictureTitle = "Tower Blaze";
 bool Exists(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::exists(path, error);
-}
-
-std::tm LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
 }
 
 }  // namespace

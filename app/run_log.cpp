@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <system_error>
 #include <vector>
 
+#include "app/local_time.h"
 #include "content/content_folder.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -27,13 +29,6 @@ std::filesystem::path Absolute(const std::filesystem::path& path) {
   return error ? path : absolute;
 }
 
-std::tm LocalTimeNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-
 /// Opens this run's file; none, with the reason in `error`, when it cannot be made.
 std::optional<std::filesystem::path> OpenRunLogFile(const CommandLine& options, std::string& error) {
   const std::optional<std::filesystem::path> folder = LogFolder(options, Engine::UserFolders::ProcessEnvironment());
@@ -43,11 +38,11 @@ std::optional<std::filesystem::path> OpenRunLogFile(const CommandLine& options, 
   }
   std::error_code created;
   std::filesystem::create_directories(*folder, created);
-  const std::filesystem::path file = *folder / LogFileName(LocalTimeNow());
   if (created) {
     error = "cannot create " + folder->string() + ": " + created.message();
     return std::nullopt;
   }
+  const std::filesystem::path file = *folder / LogFileName(LocalTimeNow());
   if (!Engine::Log::OpenFile(file, &error)) {
     error = "cannot open " + file.string() + ": " + error;
     return std::nullopt;
