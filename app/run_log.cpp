@@ -51,12 +51,12 @@ std::optional<std::filesystem::path> OpenRunLogFile(const CommandLine& options, 
   return file;
 }
 
-/// Where the game's data files come from, or why they cannot be found (the start says so again).
+/// Where the game's data files come from; the start says why when there are none.
 std::string ContentFolderLine() {
   try {
     return "game data in " + Content::ContentFolder().string();
-  } catch (const std::exception& error) {
-    return error.what();
+  } catch (const std::exception&) {
+    return "no game data folder found";
   }
 }
 
