@@ -1,5 +1,6 @@
 # Quick start: `make play` runs the game, `make test` runs every test. Both install what is
-# missing, configure and build first.
+# missing, configure and build first. `make install PREFIX=...` installs the release build,
+# `make package` makes its Debian package in build/release/packages/.
 
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
@@ -11,8 +12,10 @@ FUZZ_SECONDS ?= 60
 # these, so only a LANG given to make counts.
 LANG ?= EN
 SCREENSHOT_LANGUAGE := $(if $(filter command line,$(origin LANG)),$(LANG),EN)
+# Where `make install` puts the game (DESTDIR=... in front of it stages a packager's tree).
+PREFIX ?= /usr/local
 
-.PHONY: deps play test test-asan fuzz soak bench screenshots format clean
+.PHONY: deps play test test-asan fuzz soak bench screenshots installed-parts install package check-install format clean
 
 deps:
 	@scripts/install-deps
@@ -64,6 +67,21 @@ screenshots: deps
 	@cmake --build --preset release -j $(JOBS) --target towerblaze
 	@data=$$(mktemp -d) && ./build/release/app/towerblaze --screenshots build/screenshots --language $(SCREENSHOT_LANGUAGE) \
 		--resolution 1280x720 --data-dir "$$data"; status=$$?; rm -rf "$$data"; exit $$status
+
+# Only what the install holds is built: the game and its manual page.
+installed-parts: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target towerblaze towerblaze_man
+
+install: installed-parts
+	cmake --install build/release --prefix $(PREFIX)
+
+package: installed-parts
+	cd build/release && cpack -G DEB
+
+# Installs, moves, packages and unpacks the game and plays each copy (scripts/check-install).
+check-install: deps
+	scripts/check-install
 
 format:
 	@find app engine framework gameplay crowd content tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -203,7 +203,19 @@ std::string HelpText(const std::string& programName) {
          "                      08-defeat.png), drawn offscreen where there is no display, then exit\n"
          "  --language CODE     set the interface language (EN, ZH, RU, ES, DE, PT, FR) and keep it\n"
          "  --version           print the version and exit\n"
-         "  -h, --help          print this help and exit\n";
+         "  -h, --help          print this help and exit\n"
+         "\n"
+         "Keys:\n"
+         "  F12                 save a picture of the screen as \"Tower Blaze DATE TIME.png\" in the\n"
+         "                      Tower Blaze folder of the pictures folder ($XDG_PICTURES_DIR, else\n"
+         "                      ~/Pictures)\n"
+         "\n"
+         "Files:\n"
+         "  Each run's log goes to $XDG_STATE_HOME/towerblaze (default ~/.local/state/towerblaze),\n"
+         "  to DIR/logs with --data-dir DIR; the last 5 runs' logs are kept.\n"
+         "  The game's data files are read from ../share/towerblaze beside the folder of the\n"
+         "  executable (the build tree reads its source folder); the environment variable\n"
+         "  TOWERBLAZE_CONTENT_DIR names another folder.\n";
 }
 
 }  // namespace App

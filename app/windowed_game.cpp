@@ -12,8 +12,10 @@
 #include "app/frame_pacer.h"
 #include "app/game_start.h"
 #include "app/input_recording_session.h"
+#include "app/player_screenshot.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/platform/display_modes.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/gl_window.h"
@@ -91,11 +93,12 @@ std::optional<int> FrameLimit(const Engine::GlWindow& window, const CommandLine&
   return OffscreenFrames;
 }
 
-/// Draws one frame and presents it, writing it to `screenshot` first when asked; returns false when
-/// the screenshot failed.
+/// Draws one frame and presents it, writing it to `screenshot` first when asked, and to the
+/// player's pictures when F12 went down; returns false when the asked-for screenshot failed.
 bool DrawFrame(Engine::GlWindow& window, Engine::Runtime& runtime, float seconds,
                const std::optional<std::filesystem::path>& screenshot) {
   runtime.Tick(seconds);  // draws the frame through the render system
+  if (Engine::Input::GetKeyDown(Engine::KeyCode::F12)) SavePlayerScreenshot();
   if (screenshot) {
     std::string error;
     if (!Engine::CaptureScreenshot(*screenshot, &error)) {
