@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/core/errors.h"
@@ -185,14 +186,15 @@ std::vector<std::uint8_t> FastZlibCompress(std::span<const std::uint8_t> bytes) 
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     throw InvalidOperationError("FastZlibCompress: " + std::to_string(bytes.size()) + " bytes are too many");
   // At worst every byte is a 9-bit literal; the header, the block's 3 + 7 bits and the check besides.
-  std::vector<std::uint8_t> out(2 + bytes.size() + bytes.size() / 8 + 16);
+  // Left uninitialised, the pages past what is written are never touched.
+  const std::size_t worstCase = 2 + bytes.size() + bytes.size() / 8 + 16;
+  const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(worstCase);
   out[0] = 0x78;  // deflate with a 32 KiB window
   out[1] = 0x01;  // the fastest level; 0x7801 is a multiple of 31 as the header's check needs
-  std::size_t size = 2 + Deflate(bytes, out.data() + 2);
+  std::size_t size = 2 + Deflate(bytes, out.get() + 2);
   const std::uint32_t check = Adler32(bytes);
   for (int byte = 3; byte >= 0; --byte) out[size++] = static_cast<std::uint8_t>(check >> (8 * byte));
-  out.resize(size);
-  return out;
+  return std::vector<std::uint8_t>(out.get(), out.get() + size);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/png_encoding.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "engine/render/fast_zlib.h"
@@ -44,14 +45,20 @@ void AppendChunk(std::vector<std::uint8_t>& out, std::string_view type, std::spa
   AppendBigEndian(out, Crc32(std::span(out).subspan(checkedFrom)));
 }
 
+/// The bytes of the rows with their filter bytes.
+std::size_t FilteredSize(int width, int height) {
+  return (static_cast<std::size_t>(width) * BytesPerTexel + 1) * static_cast<std::size_t>(height);
+}
+
 /// The rows top first, each its filter byte then its texels less the texels above (the row above
 /// the top one counting as zeros), which turns the smooth colours of a frame into runs the
 /// compressor finds.
-std::vector<std::uint8_t> FilteredRows(int width, int height, std::span<const std::uint8_t> rgbaBottomRowFirst) {
+std::unique_ptr<std::uint8_t[]> FilteredRows(int width, int height, std::span<const std::uint8_t> rgbaBottomRowFirst) {
   const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerTexel;
   const auto rows = static_cast<std::size_t>(height);
-  std::vector<std::uint8_t> filtered((rowBytes + 1) * rows);
-  std::uint8_t* out = filtered.data();
+  // Every byte is written below, so none is cleared first.
+  auto filtered = std::make_unique_for_overwrite<std::uint8_t[]>(FilteredSize(width, height));
+  std::uint8_t* out = filtered.get();
   for (std::size_t row = 0; row < rows; ++row) {
     const std::uint8_t* texels = rgbaBottomRowFirst.data() + rowBytes * (rows - 1 - row);
     *out++ = UpFilter;
@@ -76,7 +83,8 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
   AppendBigEndian(header, static_cast<std::uint32_t>(height));
   // 8 bits per channel, RGBA, deflate, adaptive filtering, not interlaced.
   header.insert(header.end(), {8, 6, 0, 0, 0});
-  const std::vector<std::uint8_t> pixels = FastZlibCompress(FilteredRows(width, height, rgbaBottomRowFirst));
+  const std::vector<std::uint8_t> pixels =
+      FastZlibCompress({FilteredRows(width, height, rgbaBottomRowFirst).get(), FilteredSize(width, height)});
 
   std::vector<std::uint8_t> file(Signature.begin(), Signature.end());
   file.reserve(Signature.size() + 3 * 12 + header.size() + pixels.size());
