@@ -1,5 +1,8 @@
 #include "engine/render/fast_zlib.h"
 
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -15,6 +18,8 @@ constexpr int MinMatch = 4;
 constexpr int MaxMatch = 258;
 constexpr int Window = 32768;
 constexpr int HashBits = 15;
+/// How much of the input one worker compresses.
+constexpr std::size_t PieceBytes = std::size_t{1} << 18;
 
 /// A Huffman code (already bit-reversed, as deflate writes codes from their top bit) with its extra
 /// bits after it: what one symbol puts into the stream.
@@ -130,11 +135,13 @@ int MatchLength(const std::uint8_t* earlier, const std::uint8_t* here, const std
   return static_cast<int>(at - here);
 }
 
-/// The deflate block: one fixed-code block holding the whole input.
-std::size_t Deflate(std::span<const std::uint8_t> bytes, std::uint8_t* out) {
+/// One fixed-code block holding `bytes`, its matches found within them alone; returns the bytes
+/// written. A block that is not the last is followed by an empty stored block, which ends it on a
+/// whole byte so that the next piece, made apart from it, can simply follow.
+std::size_t Deflate(std::span<const std::uint8_t> bytes, bool last, std::uint8_t* out) {
   const FixedCodes& codes = Codes();
   BitWriter writer(out);
-  writer.Put({0b011, 3});  // the final block, fixed codes
+  writer.Put({last ? 0b011u : 0b010u, 3});  // whether the block is the final one; fixed codes
   std::vector<std::int32_t> latest(std::size_t{1} << HashBits, -Window - 1);
   const std::uint8_t* data = bytes.data();
   const std::uint8_t* end = data + bytes.size();
@@ -159,7 +166,12 @@ std::size_t Deflate(std::span<const std::uint8_t> bytes, std::uint8_t* out) {
   }
   for (; at < size; ++at) writer.Put(codes.Literals[data[at]]);
   writer.Put(codes.EndOfBlock);
-  return writer.Finish();
+  if (last) return writer.Finish();
+  writer.Put({0b000, 3});  // a stored block, not the final one, of no bytes
+  std::size_t written = writer.Finish();
+  for (const std::uint8_t byte : {0x00, 0x00, 0xFF, 0xFF})
+    out[written++] = byte;  // its length and the length's complement
+  return written;
 }
 
 std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
@@ -179,22 +191,59 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
   return (high << 16) | low;
 }
 
+/// The Adler-32 of two pieces joined, from the check of each and the second's length.
+std::uint32_t JoinedAdler32(std::uint32_t first, std::uint32_t second, std::size_t secondLength) {
+  constexpr std::uint32_t Base = 65521;
+  const auto remainder = static_cast<std::uint32_t>(secondLength % Base);
+  const std::uint32_t firstLow = first & 0xFFFFu;
+  const std::uint32_t low = (firstLow + (second & 0xFFFFu) + Base - 1) % Base;
+  const std::uint64_t high =
+      (static_cast<std::uint64_t>(remainder) * firstLow + (first >> 16) + (second >> 16) + Base - remainder) % Base;
+  return (static_cast<std::uint32_t>(high) << 16) | low;
+}
+
+/// A piece of the input compressed on its own.
+struct Piece {
+  std::unique_ptr<std::uint8_t[]> Bytes;
+  std::size_t Size = 0;
+  std::uint32_t Check = 0;
+};
+
+/// At worst every byte is a 9-bit literal; the block's 3 + 7 bits and the empty stored block besides.
+std::size_t WorstCase(std::size_t inputBytes) { return inputBytes + inputBytes / 8 + 16; }
+
 }  // namespace
 
 std::vector<std::uint8_t> FastZlibCompress(std::span<const std::uint8_t> bytes) {
   // The match finder keeps positions as 32-bit numbers.
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
     throw InvalidOperationError("FastZlibCompress: " + std::to_string(bytes.size()) + " bytes are too many");
-  // At worst every byte is a 9-bit literal; the header, the block's 3 + 7 bits and the check besides.
-  // Left uninitialised, the pages past what is written are never touched.
-  const std::size_t worstCase = 2 + bytes.size() + bytes.size() / 8 + 16;
-  const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(worstCase);
-  out[0] = 0x78;  // deflate with a 32 KiB window
-  out[1] = 0x01;  // the fastest level; 0x7801 is a multiple of 31 as the header's check needs
-  std::size_t size = 2 + Deflate(bytes, out.get() + 2);
-  const std::uint32_t check = Adler32(bytes);
-  for (int byte = 3; byte >= 0; --byte) out[size++] = static_cast<std::uint8_t>(check >> (8 * byte));
-  return std::vector<std::uint8_t>(out.get(), out.get() + size);
+  // The pieces are compressed side by side; each starts with an empty window, which costs a frame's
+  // file a few hundred bytes. The cut depends on the size alone, so the stream is always the same.
+  const std::size_t pieceCount = std::max<std::size_t>(1, (bytes.size() + PieceBytes - 1) / PieceBytes);
+  std::vector<Piece> pieces(pieceCount);
+  tbb::parallel_for(std::size_t{0}, pieceCount, [&](std::size_t index) {
+    const std::span<const std::uint8_t> input =
+        bytes.subspan(index * PieceBytes).first(std::min(PieceBytes, bytes.size() - index * PieceBytes));
+    Piece& piece = pieces[index];
+    // Left uninitialised, the pages past what is written are never touched.
+    piece.Bytes = std::make_unique_for_overwrite<std::uint8_t[]>(WorstCase(input.size()));
+    piece.Size = Deflate(input, index + 1 == pieceCount, piece.Bytes.get());
+    piece.Check = Adler32(input);
+  });
+
+  std::vector<std::uint8_t> out = {
+      0x78,  // deflate with a 32 KiB window
+      0x01,  // the fastest level; 0x7801 is a multiple of 31 as the header's check needs
+  };
+  std::uint32_t check = 1;
+  for (std::size_t index = 0; index < pieceCount; ++index) {
+    const Piece& piece = pieces[index];
+    out.insert(out.end(), piece.Bytes.get(), piece.Bytes.get() + piece.Size);
+    check = JoinedAdler32(check, piece.Check, std::min(PieceBytes, bytes.size() - index * PieceBytes));
+  }
+  for (int byte = 3; byte >= 0; --byte) out.push_back(static_cast<std::uint8_t>(check >> (8 * byte)));
+  return out;
 }
 
 }  // namespace Engine

@@ -75,6 +75,9 @@ TEST(FastZlibTest, EveryInputInflatesBackExactlyWithAValidHeaderAndCheck) {
       {"repeats just past the window", Repeating(32769, 32769 * 3)},
       {"short periods", Repeating(3, 10000)},
       {"a frame's texels", FrameRows()},
+      {"a frame large enough to be compressed in pieces", TestSupport::FrameLikeImage(640, 400)},
+      {"repeats across the cuts between pieces", Repeating(1000, 700001)},
+      {"random bytes in pieces", RandomBytes(600000, 3, 144)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.Name);
