@@ -1,7 +1,8 @@
 // How long the game takes to show its first frame, beside the floor every program pays: a bare
 // program that opens the same SDL window and OpenGL context, draws one frame and exits. Both run
 // as child processes, interleaved, so that the shared machine's load falls on both alike. Also the
-// synthesis of the game's sounds beside the straightforward sample-by-sample version.
+// synthesis of the game's sounds beside the straightforward sample-by-sample version, and the
+// screenshot's PNG encode beside the stb writer.
 //
 //   startup_bench                  run the benchmarks (the game is looked for at ../app/towerblaze,
 //                                  or where TOWERBLAZE_BINARY says)
@@ -27,8 +28,11 @@
 #include "content/sounds/sound_effects.h"
 #include "engine/platform/gl_window.h"
 #include "engine/platform/platform.h"
+#include "engine/render/png_encoding.h"
 #include "engine/runtime/runtime.h"
 #include "tests/content/sounds/reference_synthesis.h"
+#include "tests/support/engine/frame_like_image.h"
+#include "tests/support/engine/reference_png_encoder.h"
 
 extern char** environ;
 
@@ -134,11 +138,19 @@ std::vector<std::string> OffscreenFirstFrame(const std::string& dataFolder) {
   return {"--frames", "1", "--screenshot", dataFolder + "/first.png", "--data-dir", dataFolder};
 }
 
+/// The same frame without the screenshot, whose encode the bare program does not pay.
+std::vector<std::string> OffscreenFirstFrameUnsaved(const std::string& dataFolder) {
+  return {"--frames", "1", "--data-dir", dataFolder};
+}
+
 std::vector<std::string> HeadlessFirstFrame(const std::string& dataFolder) {
   return {"--headless", "--frames", "1", "--data-dir", dataFolder};
 }
 
 void BM_FirstFrameOffscreen(benchmark::State& state) { TimeGameBesideBareFrame(state, &OffscreenFirstFrame); }
+void BM_FirstFrameOffscreenUnsaved(benchmark::State& state) {
+  TimeGameBesideBareFrame(state, &OffscreenFirstFrameUnsaved);
+}
 void BM_FirstFrameHeadless(benchmark::State& state) { TimeGameBesideBareFrame(state, &HeadlessFirstFrame); }
 
 /// The peak memory of the first level played to its end offscreen by the pilot (it is won within
@@ -157,6 +169,23 @@ void BM_FirstLevelPeakMemory(benchmark::State& state) {
     peakMegabytes = std::max(peakMegabytes, game.PeakMegabytes);
   }
   state.counters["peak_MB"] = peakMegabytes;
+}
+
+using PngEncoder = std::vector<std::uint8_t> (*)(int width, int height, std::span<const std::uint8_t> rgba);
+
+/// A screenshot of the default window's size encoded as PNG.
+template <PngEncoder Encode>
+void BM_ScreenshotEncode(benchmark::State& state) {
+  constexpr int Width = 1280;
+  constexpr int Height = 720;
+  const std::vector<std::uint8_t> frame = TestSupport::FrameLikeImage(Width, Height);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> file = Encode(Width, Height, frame);
+    bytes = file.size();
+    benchmark::DoNotOptimize(file.data());
+  }
+  state.counters["file_kB"] = static_cast<double>(bytes) / 1000.0;
 }
 
 using Synthesis = std::vector<float> (*)(std::uint32_t seed);
@@ -221,7 +250,12 @@ void BM_GameSounds(benchmark::State& state) {
 
 BENCHMARK(BM_FirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_FirstFrameOffscreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_FirstFrameOffscreenUnsaved)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_FirstLevelPeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ScreenshotEncode<&PngReference::EncodePng>)
+    ->Name("BM_ScreenshotEncodeReference")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenshotEncode<&Engine::EncodePng>)->Name("BM_ScreenshotEncode")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoundEffectsAndMusic<ReferenceSounds>)
     ->Name("BM_SoundEffectsAndMusicReference")
     ->Unit(benchmark::kMillisecond);

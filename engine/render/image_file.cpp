@@ -8,11 +8,11 @@
 #include <limits>
 #include <memory>
 
-// The one place the image codecs are compiled.
+// The one place the image decoder is compiled.
 #define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+
+#include "engine/render/png_encoding.h"
 
 namespace Engine {
 namespace {
@@ -37,18 +37,13 @@ std::vector<std::uint8_t> FlipRows(std::span<const std::uint8_t> rgba, int width
   return flipped;
 }
 
-void AppendBytes(void* context, void* data, int size) {
-  auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-  const auto* begin = static_cast<const std::uint8_t*>(data);
-  bytes->insert(bytes->end(), begin, begin + size);
-}
-
 std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
+/// Whether the filtered rows (a filter byte and the texels each) stay within what the encoder counts.
 bool FitsTheEncoder(int width, int height) {
   constexpr int MaxInt = std::numeric_limits<int>::max();
-  return width <= MaxInt / static_cast<int>(BytesPerTexel) &&
-         height <= MaxInt / (width * static_cast<int>(BytesPerTexel));
+  const int bytesPerTexel = static_cast<int>(BytesPerTexel);
+  return width <= (MaxInt - 1) / bytesPerTexel && height <= MaxInt / (width * bytesPerTexel + 1);
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
@@ -79,12 +74,7 @@ bool WritePng(const std::filesystem::path& path, int width, int height,
   if (rgbaBottomRowFirst.size() != expected)
     return Fail(error, "an image of " + SizeText(width, height) + " needs " + std::to_string(expected) +
                            " bytes of RGBA, not " + std::to_string(rgbaBottomRowFirst.size()));
-  const std::vector<std::uint8_t> topRowFirst = FlipRows(rgbaBottomRowFirst, width, height);
-  std::vector<std::uint8_t> encoded;
-  const int rowBytes = width * static_cast<int>(BytesPerTexel);
-  if (stbi_write_png_to_func(AppendBytes, &encoded, width, height, 4, topRowFirst.data(), rowBytes) == 0)
-    return Fail(error, "could not encode the image as PNG");
-  return WriteFile(path, encoded, error);
+  return WriteFile(path, EncodePng(width, height, rgbaBottomRowFirst), error);
 }
 
 std::optional<DecodedImage> ReadPng(const std::filesystem::path& path, std::string* error) {
