@@ -84,7 +84,7 @@ check-install: deps
 	scripts/check-install
 
 format:
-	@find app engine framework gameplay crowd content tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@find app engine framework gameplay crowd content tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format-16 -i
 
 clean:
 	rm -rf build
