@@ -20,7 +20,7 @@ class ExtensionMethods {
   /// deferred destruction. Returns null, so callers can clear their pointer with the result. Null targets and
   /// targets already waiting for destruction are ignored; any other kind of object throws InvalidCastError.
   template <class T>
-  requires std::derived_from<T, Engine::Object>
+    requires std::derived_from<T, Engine::Object>
   static T* DestroySceneObject(T* target) {
     DestroyOwningSceneObject(target);
     return nullptr;

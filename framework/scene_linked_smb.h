@@ -20,7 +20,7 @@ namespace Orvane {
 /// in the three-argument form first, then the four-argument one; all are empty unless overridden.
 /// While the animator's own scene object is inactive in itself, no per-frame phase is raised.
 template <class TComponent>
-requires std::derived_from<TComponent, Engine::Component>
+  requires std::derived_from<TComponent, Engine::Component>
 class SceneLinkedSMB : public SealedSMB {
  public:
   /// Links every behaviour of this type on the animator's states to `component` and calls their

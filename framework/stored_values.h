@@ -62,7 +62,7 @@ class StoredValues {
   static void Read(const Engine::Json& object, const char* key, float& field);
   static void Read(const Engine::Json& object, const char* key, std::int32_t& field);
   template <class E>
-  requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
   static void Read(const Engine::Json& object, const char* key, E& field) {
     if (const auto found = object.find(key); found != object.end()) {
       field = static_cast<E>(found->template get<std::int32_t>());

@@ -19,7 +19,7 @@ namespace TheGame {
 /// Entries hold references, so a component destroyed meanwhile reads as null instead of dangling,
 /// and the list an enumeration walks never changes under it, whatever the targets' listeners do.
 template <class T>
-requires std::derived_from<T, Engine::Component>
+  requires std::derived_from<T, Engine::Component>
 class OverlapSequence {
  public:
   using Entries = std::vector<Engine::Ref<Engine::Component>>;
@@ -71,7 +71,7 @@ class OverlapSequence {
 
   /// The T on each component's own scene object, in the given order; the list is fixed now.
   template <class C>
-  requires std::derived_from<C, Engine::Component>
+    requires std::derived_from<C, Engine::Component>
   static OverlapSequence OnObjectsOf(const std::vector<C*>& components) {
     auto entries = std::make_shared<Entries>(components.begin(), components.end());
     return OverlapSequence([entries]() -> std::shared_ptr<const Entries> { return entries; },

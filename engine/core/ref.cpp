@@ -41,9 +41,7 @@ void RefBase::Reset() {
   Untrack();
 }
 
-void RefBase::Retarget(const Object* object) {
-  _liveness = object != nullptr ? object->LivenessToken() : nullptr;
-}
+void RefBase::Retarget(const Object* object) { _liveness = object != nullptr ? object->LivenessToken() : nullptr; }
 
 void RefBase::TrackIfInstantiating() {
   if (InstantiationContext* context = InstantiationContext::Current()) {

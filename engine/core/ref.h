@@ -44,7 +44,7 @@ class Ref : public RefBase {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): null reads naturally
-  Ref(const T* object) : RefBase(static_cast<const Object*>(object)) {}  // NOLINT
+  Ref(const T* object) : RefBase(static_cast<const Object*>(object)) {}   // NOLINT
   Ref(const T& object) : RefBase(static_cast<const Object*>(&object)) {}  // NOLINT
 
   template <class U>

@@ -37,7 +37,8 @@ NameTable MakeNames() {
       {KeyCode::RightAlt, "right alt"},
   };
   for (const auto& [key, name] : named) names[static_cast<int>(key)] = name;
-  for (int i = 0; i < 12; ++i) names[static_cast<int>(KeyCode::F1) + i] = std::string("f").append(std::to_string(i + 1));
+  for (int i = 0; i < 12; ++i)
+    names[static_cast<int>(KeyCode::F1) + i] = std::string("f").append(std::to_string(i + 1));
   NameRange(names, KeyCode::Mouse0, MouseButtonCount, "mouse ");
   NameRange(names, KeyCode::JoystickButton0, ControllerButtonCount, "joystick button ");
   return names;

@@ -13,9 +13,8 @@ namespace Engine {
 
 /// A job that `ParallelForTransform` can run: copyable, with `Execute(int index, TransformAccess&)`.
 template <class Job>
-concept TransformJob = std::copy_constructible<Job> && requires(Job& job, int index, TransformAccess& transform) {
-  job.Execute(index, transform);
-};
+concept TransformJob = std::copy_constructible<Job> &&
+                       requires(Job& job, int index, TransformAccess& transform) { job.Execute(index, transform); };
 
 /// Runs a job once for every live transform of an array, spread over worker threads.
 ///

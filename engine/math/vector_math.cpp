@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -75,9 +74,7 @@ float Lerp(float a, float b, float t) { return std::lerp(a, b, Clamp01(t)); }
 
 Vector2 Lerp(Vector2 a, Vector2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-  return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
-}
+Vector3 Lerp(Vector3 a, Vector3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
 
 float Distance(Vector2 a, Vector2 b) { return glm::length(b - a); }
 float Distance(Vector3 a, Vector3 b) { return glm::length(b - a); }

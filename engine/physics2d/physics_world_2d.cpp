@@ -224,8 +224,7 @@ struct PhysicsWorld2D::Impl {
   }
 };
 
-PhysicsWorld2D::PhysicsWorld2D(CreationKey)
-    : RuntimeSubsystem("Physics World 2D"), _impl(std::make_unique<Impl>()) {}
+PhysicsWorld2D::PhysicsWorld2D(CreationKey) : RuntimeSubsystem("Physics World 2D"), _impl(std::make_unique<Impl>()) {}
 
 PhysicsWorld2D::~PhysicsWorld2D() = default;
 

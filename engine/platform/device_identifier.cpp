@@ -33,9 +33,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 bool IsWellFormedIdentifier(std::string_view text) {
-  return text.size() == IdentifierLength && std::all_of(text.begin(), text.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
+  return text.size() == IdentifierLength &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string RandomIdentifier() {
@@ -63,9 +62,7 @@ bool WriteIdentifier(const std::filesystem::path& path, const std::string& ident
 
 }  // namespace
 
-std::vector<std::filesystem::path> MachineIdLocations() {
-  return {"/etc/machine-id", "/var/lib/dbus/machine-id"};
-}
+std::vector<std::filesystem::path> MachineIdLocations() { return {"/etc/machine-id", "/var/lib/dbus/machine-id"}; }
 
 std::optional<std::string> ReadMachineId(const std::vector<std::filesystem::path>& locations) {
   for (const auto& location : locations) {

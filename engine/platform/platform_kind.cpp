@@ -23,15 +23,22 @@ bool IsDesktop(PlatformKind kind) {
 std::string_view PlatformKindName(PlatformKind kind) {
   switch (kind) {
     case PlatformKind::LinuxPlayer:
-    case PlatformKind::LinuxEditor: return "Linux";
+    case PlatformKind::LinuxEditor:
+      return "Linux";
     case PlatformKind::WindowsPlayer:
-    case PlatformKind::WindowsEditor: return "Windows";
+    case PlatformKind::WindowsEditor:
+      return "Windows";
     case PlatformKind::MacPlayer:
-    case PlatformKind::MacEditor: return "macOS";
-    case PlatformKind::Android: return "Android";
-    case PlatformKind::IPhone: return "iOS";
-    case PlatformKind::WebGL: return "WebGL";
-    case PlatformKind::Other: return "Other";
+    case PlatformKind::MacEditor:
+      return "macOS";
+    case PlatformKind::Android:
+      return "Android";
+    case PlatformKind::IPhone:
+      return "iOS";
+    case PlatformKind::WebGL:
+      return "WebGL";
+    case PlatformKind::Other:
+      return "Other";
   }
   return "Other";
 }

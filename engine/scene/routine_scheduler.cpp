@@ -45,10 +45,14 @@ void Erase(std::list<Entry>::iterator entry) {
 bool IsDue(const RoutineWait& wait) {
   if (Time::FrameCount() <= wait.SuspendedFrame) return false;
   switch (wait.WaitKind) {
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::ScaledSeconds: return Time::Seconds() >= wait.Until;
-    case RoutineWait::Kind::RealSeconds: return Time::UnscaledSeconds() >= wait.Until;
-    case RoutineWait::Kind::Condition: return !wait.Condition || wait.Condition();
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::ScaledSeconds:
+      return Time::Seconds() >= wait.Until;
+    case RoutineWait::Kind::RealSeconds:
+      return Time::UnscaledSeconds() >= wait.Until;
+    case RoutineWait::Kind::Condition:
+      return !wait.Condition || wait.Condition();
   }
   return true;
 }

@@ -26,13 +26,14 @@ void NextFrame::await_suspend(FrameRoutine::Handle routine) const {
 }
 
 void WaitSeconds::await_suspend(FrameRoutine::Handle routine) const {
-  Detail::SuspendOn(routine, RoutineWait{RoutineWait::Kind::ScaledSeconds, 0,
-                                         static_cast<double>(Time::Seconds()) + Seconds, {}});
+  Detail::SuspendOn(
+      routine, RoutineWait{RoutineWait::Kind::ScaledSeconds, 0, static_cast<double>(Time::Seconds()) + Seconds, {}});
 }
 
 void WaitRealSeconds::await_suspend(FrameRoutine::Handle routine) const {
-  Detail::SuspendOn(routine, RoutineWait{RoutineWait::Kind::RealSeconds, 0,
-                                         static_cast<double>(Time::UnscaledSeconds()) + Seconds, {}});
+  Detail::SuspendOn(
+      routine,
+      RoutineWait{RoutineWait::Kind::RealSeconds, 0, static_cast<double>(Time::UnscaledSeconds()) + Seconds, {}});
 }
 
 void WaitUntil::await_suspend(FrameRoutine::Handle routine) const {

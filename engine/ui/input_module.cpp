@@ -30,11 +30,18 @@ void InputModule::FeedMouse(EventSystem& events) {
 void InputModule::FeedTouches(EventSystem& events) {
   for (const Touch& touch : Input::Touches()) {
     switch (touch.Phase) {
-      case TouchPhase::Began: events.PointerDown(touch.FingerId, touch.Position); break;
-      case TouchPhase::Moved: events.PointerMove(touch.FingerId, touch.Position); break;
-      case TouchPhase::Stationary: break;
+      case TouchPhase::Began:
+        events.PointerDown(touch.FingerId, touch.Position);
+        break;
+      case TouchPhase::Moved:
+        events.PointerMove(touch.FingerId, touch.Position);
+        break;
+      case TouchPhase::Stationary:
+        break;
       case TouchPhase::Ended:
-      case TouchPhase::Canceled: events.PointerUp(touch.FingerId, touch.Position); break;
+      case TouchPhase::Canceled:
+        events.PointerUp(touch.FingerId, touch.Position);
+        break;
     }
   }
 }

@@ -32,7 +32,7 @@ class Damager : public Engine::Component {
   void DoDamage(const Engine::Ref<Damageable>& target) { DoDamage(target.Get()); }
   /// Hits each element of `targets` once, in the sequence's own order; null elements are skipped.
   template <std::ranges::input_range Targets>
-  requires DamageTarget<std::ranges::range_reference_t<Targets>>
+    requires DamageTarget<std::ranges::range_reference_t<Targets>>
   void DoDamage(Targets&& targets) {
     for (auto&& target : targets) DoDamage(target);
   }

@@ -9,10 +9,14 @@ using Orvane::ApplicationSettingsBase;
 void SettingsSlider::SetValue(float value) {
   ApplicationSettingsBase& settings = ApplicationSettingsBase::Instance();
   switch (TargetProperty) {
-    case SliderTargetOption::MasterVolume: return settings.SetMasterVolume(value);
-    case SliderTargetOption::MusicVolume: return settings.SetMusicVolume(value);
-    case SliderTargetOption::SFXVolume: return settings.SetSfxVolume(value);
-    case SliderTargetOption::VoiceVolume: return settings.SetVoiceVolume(value);
+    case SliderTargetOption::MasterVolume:
+      return settings.SetMasterVolume(value);
+    case SliderTargetOption::MusicVolume:
+      return settings.SetMusicVolume(value);
+    case SliderTargetOption::SFXVolume:
+      return settings.SetSfxVolume(value);
+    case SliderTargetOption::VoiceVolume:
+      return settings.SetVoiceVolume(value);
   }
   ThrowUnknownTarget(TargetProperty);
 }
@@ -20,10 +24,14 @@ void SettingsSlider::SetValue(float value) {
 float SettingsSlider::GetValue() {
   ApplicationSettingsBase& settings = ApplicationSettingsBase::Instance();
   switch (TargetProperty) {
-    case SliderTargetOption::MasterVolume: return settings.MasterVolume();
-    case SliderTargetOption::MusicVolume: return settings.MusicVolume();
-    case SliderTargetOption::SFXVolume: return settings.SfxVolume();
-    case SliderTargetOption::VoiceVolume: return settings.VoiceVolume();
+    case SliderTargetOption::MasterVolume:
+      return settings.MasterVolume();
+    case SliderTargetOption::MusicVolume:
+      return settings.MusicVolume();
+    case SliderTargetOption::SFXVolume:
+      return settings.SfxVolume();
+    case SliderTargetOption::VoiceVolume:
+      return settings.VoiceVolume();
   }
   ThrowUnknownTarget(TargetProperty);
 }

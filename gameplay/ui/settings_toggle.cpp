@@ -9,9 +9,12 @@ using Orvane::ApplicationSettingsBase;
 void SettingsToggle::SetValue(bool value) {
   ApplicationSettingsBase& settings = ApplicationSettingsBase::Instance();
   switch (TargetProperty) {
-    case ToggleTargetOption::ShowFPS: return settings.SetShowFps(value);
-    case ToggleTargetOption::AnimMenus: return settings.SetAnimMenus(value);
-    case ToggleTargetOption::Postprocessing: return settings.SetPostProcessing(value);
+    case ToggleTargetOption::ShowFPS:
+      return settings.SetShowFps(value);
+    case ToggleTargetOption::AnimMenus:
+      return settings.SetAnimMenus(value);
+    case ToggleTargetOption::Postprocessing:
+      return settings.SetPostProcessing(value);
   }
   ThrowUnknownTarget(TargetProperty);
 }
@@ -19,9 +22,12 @@ void SettingsToggle::SetValue(bool value) {
 bool SettingsToggle::GetValue() {
   ApplicationSettingsBase& settings = ApplicationSettingsBase::Instance();
   switch (TargetProperty) {
-    case ToggleTargetOption::ShowFPS: return settings.ShowFps();
-    case ToggleTargetOption::AnimMenus: return settings.AnimMenus();
-    case ToggleTargetOption::Postprocessing: return settings.PostProcessing();
+    case ToggleTargetOption::ShowFPS:
+      return settings.ShowFps();
+    case ToggleTargetOption::AnimMenus:
+      return settings.AnimMenus();
+    case ToggleTargetOption::Postprocessing:
+      return settings.PostProcessing();
   }
   ThrowUnknownTarget(TargetProperty);
 }

@@ -63,8 +63,7 @@ ShopWeaponToggle& ShopWeaponsView::Row(const Engine::Ref<ShopWeaponToggle>& row)
     throw Engine::NullReferenceError(std::string(Exceptions::ShopRowMissing) + GetSceneObject().Name());
   }
   if (!found->TargetToggle || !found->UnlockButton) {
-    throw Engine::NullReferenceError(std::string(Exceptions::ShopRowReferenceMissing) +
-                                     found->GetSceneObject().Name());
+    throw Engine::NullReferenceError(std::string(Exceptions::ShopRowReferenceMissing) + found->GetSceneObject().Name());
   }
   return *found;
 }

@@ -57,12 +57,14 @@ TEST_F(ScreensTest, EveryLocalizedLabelHasItsTextInEveryLanguage) {
     // A tooltip panel's localizer takes its key from the control it explains.
     if (!localizer->Key().empty()) keys.push_back(localizer->Key());
   }
-  for (const Orvane::UI::TooltipTrigger* trigger : Engine::FindObjectsOfTypeInScenes<Orvane::UI::TooltipTrigger>(true)) {
+  for (const Orvane::UI::TooltipTrigger* trigger :
+       Engine::FindObjectsOfTypeInScenes<Orvane::UI::TooltipTrigger>(true)) {
     keys.push_back(trigger->LocalizationKey());
   }
   for (const std::string& key : keys) {
     for (const Orvane::Localization::Languages language : Engine::EnumValues<Orvane::Localization::Languages>::Values) {
-      EXPECT_FALSE(texts.GetValue(key, language, false).empty()) << key << " in language " << static_cast<int>(language);
+      EXPECT_FALSE(texts.GetValue(key, language, false).empty())
+          << key << " in language " << static_cast<int>(language);
     }
   }
 }

@@ -1,11 +1,11 @@
 #include "framework/object_pool_collection.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/assets/asset_store.h"
 #include "engine/scene/scene_object.h"

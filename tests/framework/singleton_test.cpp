@@ -1,7 +1,9 @@
-#include <string>
+#include "framework/singleton.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/object.h"
@@ -9,7 +11,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
-#include "framework/singleton.h"
 #include "support/runtime_fixture.h"
 
 using Engine::SceneObject;

@@ -1,10 +1,11 @@
+#include "framework/super_timer_component.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_store.h"
 #include "engine/scene/component.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
-#include "framework/super_timer_component.h"
 #include "support/runtime_fixture.h"
 
 using Engine::SceneObject;

@@ -1,13 +1,14 @@
+#include "framework/super_timer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "engine/time/time.h"
-#include "framework/super_timer.h"
 #include "support/runtime_fixture.h"
 
 using Orvane::SuperTimer;
@@ -194,18 +195,17 @@ const auto Completed = [](SuperTimerTest& test, SuperTimer& timer) {
   timer.Update();
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SuperTimerNoOp,
-    ::testing::Values(NoOpCase{"ResumeWhileActive", Running, &SuperTimer::Resume},
-                      NoOpCase{"ResumeWhileInactive", Nothing, &SuperTimer::Resume},
-                      NoOpCase{"ResumeWhileComplete", Completed, &SuperTimer::Resume},
-                      NoOpCase{"PauseWhileInactive", Nothing, &SuperTimer::Pause},
-                      NoOpCase{"PauseWhilePaused", Paused, &SuperTimer::Pause},
-                      NoOpCase{"PauseWhileComplete", Completed, &SuperTimer::Pause},
-                      NoOpCase{"StopWhileInactive", Nothing, &SuperTimer::Stop},
-                      NoOpCase{"UpdateWhileInactive", Nothing, &SuperTimer::Update},
-                      NoOpCase{"UpdateWhilePaused", Paused, &SuperTimer::Update}),
-    [](const ::testing::TestParamInfo<NoOpCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SuperTimerNoOp,
+                         ::testing::Values(NoOpCase{"ResumeWhileActive", Running, &SuperTimer::Resume},
+                                           NoOpCase{"ResumeWhileInactive", Nothing, &SuperTimer::Resume},
+                                           NoOpCase{"ResumeWhileComplete", Completed, &SuperTimer::Resume},
+                                           NoOpCase{"PauseWhileInactive", Nothing, &SuperTimer::Pause},
+                                           NoOpCase{"PauseWhilePaused", Paused, &SuperTimer::Pause},
+                                           NoOpCase{"PauseWhileComplete", Completed, &SuperTimer::Pause},
+                                           NoOpCase{"StopWhileInactive", Nothing, &SuperTimer::Stop},
+                                           NoOpCase{"UpdateWhileInactive", Nothing, &SuperTimer::Update},
+                                           NoOpCase{"UpdateWhilePaused", Paused, &SuperTimer::Update}),
+                         [](const ::testing::TestParamInfo<NoOpCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(SuperTimerTest, StopOnACompletedTimerRaisesOnStopAndClearsTheCount) {
   SuperTimer timer = TimerOf(1);
@@ -293,8 +293,8 @@ TEST_F(SuperTimerTreeTest, CommandsReachSubTimersInListOrderBeforeTheParentsEven
   Parent.Pause();
   Parent.Resume();
   Parent.Stop();
-  EXPECT_THAT(Journal, ElementsAre("A1:start", "A:start", "B:start", "P:start",     //
-                                   "A1:pause", "A:pause", "B:pause", "P:pause",     //
+  EXPECT_THAT(Journal, ElementsAre("A1:start", "A:start", "B:start", "P:start",      //
+                                   "A1:pause", "A:pause", "B:pause", "P:pause",      //
                                    "A1:resume", "A:resume", "B:resume", "P:resume",  //
                                    "A1:stop", "A:stop", "B:stop", "P:stop"));
 }

@@ -14,8 +14,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/placeable.h"
-#include "support/runtime_fixture.h"
 #include "support/gameplay/test_building.h"
+#include "support/runtime_fixture.h"
 
 using Engine::Random;
 using Engine::Vector3;

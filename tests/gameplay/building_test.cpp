@@ -15,8 +15,8 @@
 #include "gameplay/exceptions.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/placeable.h"
-#include "support/runtime_fixture.h"
 #include "support/gameplay/test_building.h"
+#include "support/runtime_fixture.h"
 
 using Engine::Vector3;
 using TestSupport::TestBuilding;

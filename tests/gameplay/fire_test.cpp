@@ -16,8 +16,8 @@
 #include "gameplay/placeable.h"
 #include "gameplay/shooting/damageable.h"
 #include "gameplay/shooting/damager.h"
-#include "support/runtime_fixture.h"
 #include "support/gameplay/test_building.h"
+#include "support/runtime_fixture.h"
 
 using TheGame::Fire;
 using TheGame::Placeable;

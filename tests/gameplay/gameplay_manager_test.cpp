@@ -1,16 +1,17 @@
-#include <ostream>
-#include <string>
-#include <vector>
+#include "gameplay/gameplay_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/assets/asset_store.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "framework/super_timer.h"
-#include "gameplay/gameplay_manager.h"
 #include "support/runtime_fixture.h"
 
 using Orvane::SuperTimer;
@@ -97,20 +98,38 @@ constexpr auto Inactive = TimerStatus::Inactive;
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameplayStatusChange,
     ::testing::Values(
-        StatusCase{"Playing", GameplayStatus::WaitingForStart, GameplayStatus::Playing,
-                   {"Playing:start", "Defeat:stop", "Victory:stop", "OnStartPlaying"}, {Active, Inactive, Inactive}},
-        StatusCase{"Defeat", GameplayStatus::Playing, GameplayStatus::Defeat,
-                   {"Playing:stop", "Defeat:start", "Victory:stop", "OnDefeat"}, {Inactive, Active, Inactive}},
-        StatusCase{"Victory", GameplayStatus::Playing, GameplayStatus::Victory,
-                   {"Playing:stop", "Defeat:stop", "Victory:start", "OnVictory"}, {Inactive, Inactive, Active}},
-        StatusCase{"VictoryAfterDefeat", GameplayStatus::Defeat, GameplayStatus::Victory,
-                   {"Playing:stop", "Defeat:stop", "Victory:start", "OnVictory"}, {Inactive, Inactive, Active}},
-        StatusCase{"WaitingForStartIsOnlyStored", GameplayStatus::Playing, GameplayStatus::WaitingForStart, {},
+        StatusCase{"Playing",
+                   GameplayStatus::WaitingForStart,
+                   GameplayStatus::Playing,
+                   {"Playing:start", "Defeat:stop", "Victory:stop", "OnStartPlaying"},
+                   {Active, Inactive, Inactive}},
+        StatusCase{"Defeat",
+                   GameplayStatus::Playing,
+                   GameplayStatus::Defeat,
+                   {"Playing:stop", "Defeat:start", "Victory:stop", "OnDefeat"},
+                   {Inactive, Active, Inactive}},
+        StatusCase{"Victory",
+                   GameplayStatus::Playing,
+                   GameplayStatus::Victory,
+                   {"Playing:stop", "Defeat:stop", "Victory:start", "OnVictory"},
+                   {Inactive, Inactive, Active}},
+        StatusCase{"VictoryAfterDefeat",
+                   GameplayStatus::Defeat,
+                   GameplayStatus::Victory,
+                   {"Playing:stop", "Defeat:stop", "Victory:start", "OnVictory"},
+                   {Inactive, Inactive, Active}},
+        StatusCase{"WaitingForStartIsOnlyStored",
+                   GameplayStatus::Playing,
+                   GameplayStatus::WaitingForStart,
+                   {},
                    {Active, Active, Active}},
-        StatusCase{"UnlistedValueIsOnlyStored", GameplayStatus::Playing, static_cast<GameplayStatus>(5), {},
+        StatusCase{"UnlistedValueIsOnlyStored",
+                   GameplayStatus::Playing,
+                   static_cast<GameplayStatus>(5),
+                   {},
                    {Active, Active, Active}},
-        StatusCase{"SameValueDoesNothing", GameplayStatus::Defeat, GameplayStatus::Defeat, {},
-                   {Active, Active, Active}}),
+        StatusCase{
+            "SameValueDoesNothing", GameplayStatus::Defeat, GameplayStatus::Defeat, {}, {Active, Active, Active}}),
     [](const ::testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(GameplayManagerTest, PlayingTwiceRaisesOnceAndDoesNotRestartTheTimer) {
@@ -131,8 +150,8 @@ TEST_F(GameplayManagerTest, SwitchingPauseAlternatesTheTimersAndEvents) {
   EXPECT_EQ(Manager->PauseTimer.Status(), TimerStatus::Inactive);
   EXPECT_EQ(Manager->UnpauseTimer.Status(), TimerStatus::Active);
   Manager->SwitchGameplayPause();
-  EXPECT_THAT(Journal, ElementsAre("Pause:start", "OnPause",                      //
-                                   "Pause:stop", "Unpause:start", "OnUnpause",   //
+  EXPECT_THAT(Journal, ElementsAre("Pause:start", "OnPause",                    //
+                                   "Pause:stop", "Unpause:start", "OnUnpause",  //
                                    "Pause:start", "Unpause:stop", "OnPause"));
 }
 

@@ -1,10 +1,10 @@
 #include "gameplay/mass_spawner.h"
 
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/errors.h"

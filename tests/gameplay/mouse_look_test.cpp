@@ -45,7 +45,8 @@ class MouseLookTest : public UiTest::UiFixture {
  public:
   void SetUp() override {
     UiFixture::SetUp();
-    Field = &MakeImage(Root(), "Field", {0, 0}, {800, 600}).GetSceneObject().AddComponent<TheGame::UI::FixedTouchField>();
+    Field =
+        &MakeImage(Root(), "Field", {0, 0}, {800, 600}).GetSceneObject().AddComponent<TheGame::UI::FixedTouchField>();
     Look = &TestScene().CreateObject("Aim").AddComponent<MouseLook>();
     Look->TouchField = Field;
   }

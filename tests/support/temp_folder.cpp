@@ -1,9 +1,9 @@
 #include "support/temp_folder.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <string>
-
-#include <unistd.h>
 
 namespace TestSupport {
 

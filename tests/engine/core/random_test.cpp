@@ -88,11 +88,9 @@ TEST_F(RandomTest, FloatRangeIncludesBothEndsExactly) {
     float Min, Max;
   };
   const Case cases[] = {
-      {0.1f, 0.7f},
-      {-3, 5},
+      {0.1f, 0.7f}, {-3, 5},
       {5, -3},  // reversed
-      {2, 2},
-      {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+      {2, 2},       {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
   };
   for (const Case& c : cases) {
     float low = std::min(c.Min, c.Max);

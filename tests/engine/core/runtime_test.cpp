@@ -1,11 +1,12 @@
-#include <string>
-#include <vector>
+#include "engine/runtime/runtime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/platform/platform.h"
-#include "engine/runtime/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"

@@ -1,10 +1,11 @@
-#include <string>
-#include <vector>
+#include "engine/events/bound_event.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/events/bound_event.h"
+#include <string>
+#include <vector>
+
 #include "engine/events/callback_list.h"
 #include "engine/scene/scene_object.h"
 #include "support/runtime_fixture.h"

@@ -43,13 +43,12 @@ TEST(PlaneTest, RaycastReportsTheDistanceAlongTheRay) {
     float Enter;
   };
   const Case cases[] = {
-      {{0, 5, 0}, {0, -1, 0}, true, 5},
-      {{0, 5, 0}, {0, -10, 0}, true, 5},             // direction length does not matter
-      {{0, 3, 0}, {4, -3, 0}, true, 5},              // slanted
-      {{0, 5, 0}, {0, 1, 0}, false, -5},             // plane behind the ray
-      {{0, 5, 0}, {1, 0, 0}, false, 0},              // parallel
-      {{2, 0, 2}, {0, 1, 0}, true, 0},               // starting on the plane
-      {{0, 5, 0}, {0, 0, 0}, false, 0},              // no direction
+      {{0, 5, 0}, {0, -1, 0}, true, 5},  {{0, 5, 0}, {0, -10, 0}, true, 5},  // direction length does not matter
+      {{0, 3, 0}, {4, -3, 0}, true, 5},                                      // slanted
+      {{0, 5, 0}, {0, 1, 0}, false, -5},                                     // plane behind the ray
+      {{0, 5, 0}, {1, 0, 0}, false, 0},                                      // parallel
+      {{2, 0, 2}, {0, 1, 0}, true, 0},                                       // starting on the plane
+      {{0, 5, 0}, {0, 0, 0}, false, 0},                                      // no direction
   };
   for (const Case& c : cases) {
     float enter = 123;

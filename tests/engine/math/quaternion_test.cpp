@@ -107,12 +107,8 @@ TEST(QuaternionTest, LookRotationPointsForwardWithUpAsCloseAsPossible) {
     Vector3 Forward, Up;
   };
   const Case cases[] = {
-      {{1, 0, 0}, {0, 1, 0}},
-      {{0, 0, -1}, {0, 1, 0}},
-      {{1, 2, 3}, {0, 1, 0}},
-      {{0, 0, 1}, {1, 1, 0}},
-      {{-2, 0.5f, 1}, {0.3f, -1, 0.2f}},
-      {{0, 1, 1e-5f}, {0, 1, 0}},  // up almost along forward
+      {{1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {0, 1, 0}},           {{1, 2, 3}, {0, 1, 0}},
+      {{0, 0, 1}, {1, 1, 0}}, {{-2, 0.5f, 1}, {0.3f, -1, 0.2f}}, {{0, 1, 1e-5f}, {0, 1, 0}},  // up almost along forward
   };
   for (const Case& c : cases) {
     Quaternion q = LookRotation(c.Forward, c.Up);
@@ -142,12 +138,10 @@ TEST(QuaternionTest, FromToRotationTurnsOneDirectionIntoAnother) {
     Vector3 From, To;
   };
   const Case cases[] = {
-      {{0, 0, 1}, {1, 0, 0}},
-      {{1, 2, 3}, {-3, 0.5f, 2}},
-      {{0, 0, 1}, {0, 0, -1}},           // opposite
-      {{1, 0, 0}, {-1, 0, 0}},           // opposite along the first fallback axis
-      {{1, 1, 0}, {-1, -1, 1e-7f}},      // nearly opposite
-      {{2, 0, 0}, {1, 1e-6f, 0}},        // nearly equal
+      {{0, 0, 1}, {1, 0, 0}},       {{1, 2, 3}, {-3, 0.5f, 2}}, {{0, 0, 1}, {0, 0, -1}},  // opposite
+      {{1, 0, 0}, {-1, 0, 0}},       // opposite along the first fallback axis
+      {{1, 1, 0}, {-1, -1, 1e-7f}},  // nearly opposite
+      {{2, 0, 0}, {1, 1e-6f, 0}},    // nearly equal
   };
   for (const Case& c : cases) {
     Quaternion q = FromToRotation(c.From, c.To);

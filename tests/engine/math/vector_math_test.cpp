@@ -18,11 +18,11 @@ TEST(VectorMathTest, MoveTowardsScalarStepsWithoutOvershoot) {
     float Current, Target, MaxDelta, Expected;
   };
   const Case cases[] = {
-      {0, 10, 3, 3},       // a plain step
-      {10, 0, 3, 7},       // downwards
-      {0, 10, 20, 10},     // the last step lands on target
-      {5, 5, 1, 5},        // already there
-      {0, 10, -2, -2},     // a negative step moves away
+      {0, 10, 3, 3},    // a plain step
+      {10, 0, 3, 7},    // downwards
+      {0, 10, 20, 10},  // the last step lands on target
+      {5, 5, 1, 5},     // already there
+      {0, 10, -2, -2},  // a negative step moves away
       {0.1f, 0.3f, 0.2f, 0.3f},
   };
   for (const Case& c : cases) {

@@ -48,8 +48,7 @@ TEST_F(DeviceIdentifierTest, MachineIdComesFromTheFirstUsableLocation) {
   const fs::path real = Write("machine-id", "  0123456789abcdef0123456789abcdef\n");
   const fs::path later = Write("later", "fedcba9876543210fedcba9876543210\n");
 
-  EXPECT_EQ(Engine::ReadMachineId({missing, empty, uninitialised, real, later}),
-            "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(Engine::ReadMachineId({missing, empty, uninitialised, real, later}), "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(Engine::ReadMachineId({missing, empty, uninitialised}), std::nullopt);
   EXPECT_EQ(Engine::ReadMachineId({}), std::nullopt);
 }

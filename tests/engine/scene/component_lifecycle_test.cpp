@@ -1,9 +1,9 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include "engine/assets/asset_store.h"
 #include "engine/scene/instantiate.h"
@@ -12,9 +12,9 @@
 #include "support/hook_recorder.h"
 
 using namespace Engine;
-using TestSupport::HookRecorder;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using TestSupport::HookRecorder;
 
 namespace {
 
@@ -36,45 +36,44 @@ TEST_P(LifecycleTable, HooksRunInTheDocumentedOrder) {
   EXPECT_THAT(Journal, ElementsAreArray(GetParam().Expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LifecycleTable,
-    ::testing::Values(
-        LifecycleCase{"FirstFrame",
-                      [](auto& t, auto&, auto&) { t.Frames(1, 0.02f); },
-                      {"R:start", "R:fixed", "R:frame", "R:late"}},
-        LifecycleCase{"DisableThenEnable",
-                      [](auto&, auto&, HookRecorder& r) {
-                        r.SetEnabled(false);
-                        r.SetEnabled(true);
-                      },
-                      {"R:disable", "R:enable"}},
-        LifecycleCase{"DeactivateAndReactivateObject",
-                      [](auto&, SceneObject& o, auto&) {
-                        o.SetActive(false);
-                        o.SetActive(true);
-                      },
-                      {"R:disable", "R:enable"}},
-        LifecycleCase{"DisabledComponentGetsNoFrames",
-                      [](auto& t, auto&, HookRecorder& r) {
-                        r.SetEnabled(false);
-                        t.Frames(2);
-                      },
-                      {"R:disable"}},
-        LifecycleCase{"DestroyOutsideAFrameRunsAtOnce",
-                      [](auto& t, SceneObject& o, auto&) {
-                        t.Frames(1, 0.02f);
-                        t.Journal.push_back("--");
-                        Object::Destroy(&o);
-                        t.Journal.push_back("asked");
-                      },
-                      {"R:start", "R:fixed", "R:frame", "R:late", "--", "R:disable", "R:destroy", "asked"}},
-        LifecycleCase{"DestroyOfInactiveObjectSkipsDisable",
-                      [](auto&, SceneObject& o, auto&) {
-                        o.SetActive(false);
-                        Object::Destroy(&o);
-                      },
-                      {"R:disable", "R:destroy"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LifecycleTable,
+                         ::testing::Values(LifecycleCase{"FirstFrame",
+                                                         [](auto& t, auto&, auto&) { t.Frames(1, 0.02f); },
+                                                         {"R:start", "R:fixed", "R:frame", "R:late"}},
+                                           LifecycleCase{"DisableThenEnable",
+                                                         [](auto&, auto&, HookRecorder& r) {
+                                                           r.SetEnabled(false);
+                                                           r.SetEnabled(true);
+                                                         },
+                                                         {"R:disable", "R:enable"}},
+                                           LifecycleCase{"DeactivateAndReactivateObject",
+                                                         [](auto&, SceneObject& o, auto&) {
+                                                           o.SetActive(false);
+                                                           o.SetActive(true);
+                                                         },
+                                                         {"R:disable", "R:enable"}},
+                                           LifecycleCase{"DisabledComponentGetsNoFrames",
+                                                         [](auto& t, auto&, HookRecorder& r) {
+                                                           r.SetEnabled(false);
+                                                           t.Frames(2);
+                                                         },
+                                                         {"R:disable"}},
+                                           LifecycleCase{"DestroyOutsideAFrameRunsAtOnce",
+                                                         [](auto& t, SceneObject& o, auto&) {
+                                                           t.Frames(1, 0.02f);
+                                                           t.Journal.push_back("--");
+                                                           Object::Destroy(&o);
+                                                           t.Journal.push_back("asked");
+                                                         },
+                                                         {"R:start", "R:fixed", "R:frame", "R:late", "--", "R:disable",
+                                                          "R:destroy", "asked"}},
+                                           LifecycleCase{"DestroyOfInactiveObjectSkipsDisable",
+                                                         [](auto&, SceneObject& o, auto&) {
+                                                           o.SetActive(false);
+                                                           Object::Destroy(&o);
+                                                         },
+                                                         {"R:disable", "R:destroy"}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ComponentLifecycleTest, CreateRunsOnFirstActivationEvenWhenComponentIsDisabled) {
   SceneObject& object = TestScene().CreateObject("Object");

@@ -1,13 +1,14 @@
-#include <vector>
+#include "engine/scene/instantiate.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/object_search.h"
 #include "engine/core/ref.h"
 #include "engine/events/bound_event.h"
-#include "engine/scene/instantiate.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "support/runtime_fixture.h"

@@ -1,12 +1,13 @@
-#include <string>
-#include <vector>
+#include "engine/time/frame_routine.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scene_object.h"
-#include "engine/time/frame_routine.h"
 #include "engine/time/time.h"
 #include "support/runtime_fixture.h"
 

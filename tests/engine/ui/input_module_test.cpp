@@ -1,10 +1,11 @@
+#include "engine/ui/input_module.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/input_sources.h"
 #include "engine/input/key_code.h"
 #include "engine/ui/button.h"
-#include "engine/ui/input_module.h"
 #include "ui_fixture.h"
 
 using namespace Engine;

@@ -38,9 +38,7 @@ class AnimatedIntCountDrawerTest : public TestSupport::RuntimeFixture {
   AnimatedIntCountDrawer* Drawer = nullptr;
 };
 
-TEST_F(AnimatedIntCountDrawerTest, EnablingShowsTheCurrentValue) {
-  EXPECT_EQ(Label->GetText(), "0");
-}
+TEST_F(AnimatedIntCountDrawerTest, EnablingShowsTheCurrentValue) { EXPECT_EQ(Label->GetText(), "0"); }
 
 TEST_F(AnimatedIntCountDrawerTest, CountsOneUnitPerStepAndAStepFrameAddsNoTime) {
   Drawer->Play(3, 0, 0.25f);

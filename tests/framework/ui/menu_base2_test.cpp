@@ -230,9 +230,9 @@ TEST_F(MenuBase2Test, CloseAllClosesEveryOpenMenuInTheOrderTheyWereOpened) {
 
   MenuBase2::CloseAll();
   EXPECT_THAT(MenuBase2::OpenedMenus(), IsEmpty());
-  EXPECT_THAT(Journal, ElementsAre("B:BeforeClose", "B:CloseStarted", "B:CloseCompleted", "C:BeforeClose",
-                                   "C:CloseStarted", "C:CloseCompleted", "A:BeforeClose", "A:CloseStarted",
-                                   "A:CloseCompleted"));
+  EXPECT_THAT(Journal,
+              ElementsAre("B:BeforeClose", "B:CloseStarted", "B:CloseCompleted", "C:BeforeClose", "C:CloseStarted",
+                          "C:CloseCompleted", "A:BeforeClose", "A:CloseStarted", "A:CloseCompleted"));
 }
 
 TEST_F(MenuBase2Test, DestroyingOpenMenusTakesThemOffTheList) {
@@ -277,8 +277,8 @@ TEST_F(MenuBase2Test, ForcedTransitionsSkipTheStartedEventsAndRaiseOthersOnlyWhe
   EXPECT_EQ(Shown(menu), "Opened");
   menu.ForceClose(true);
   EXPECT_FALSE(object.ActiveSelf());
-  EXPECT_THAT(Journal, ElementsAre("Forced:BeforeOpen", "Forced:OpenCompleted", "Forced:BeforeClose",
-                                   "Forced:CloseCompleted"));
+  EXPECT_THAT(Journal,
+              ElementsAre("Forced:BeforeOpen", "Forced:OpenCompleted", "Forced:BeforeClose", "Forced:CloseCompleted"));
 
   Journal.clear();
   menu.ForceOpen(false);

@@ -73,12 +73,12 @@ TEST_F(MenuFinderTest, ForwardsEveryOperationToItsMenu) {
   finder.Switch(false);
   finder.Open(true);
   finder.Close();
-  EXPECT_THAT(Journal, ElementsAre("Pause:BeforeOpen", "Pause:OpenStarted", "Pause:OpenCompleted", "Pause:BeforeClose",
-                                   "Pause:CloseStarted", "Pause:CloseCompleted", "Pause:BeforeOpen",
-                                   "Pause:OpenStarted", "Pause:OpenCompleted", "Pause:BeforeClose",
-                                   "Pause:CloseStarted", "Pause:CloseCompleted", "Pause:BeforeOpen",
-                                   "Pause:OpenStarted", "Pause:OpenCompleted", "Pause:BeforeClose",
-                                   "Pause:CloseStarted", "Pause:CloseCompleted"));
+  EXPECT_THAT(Journal,
+              ElementsAre("Pause:BeforeOpen", "Pause:OpenStarted", "Pause:OpenCompleted", "Pause:BeforeClose",
+                          "Pause:CloseStarted", "Pause:CloseCompleted", "Pause:BeforeOpen", "Pause:OpenStarted",
+                          "Pause:OpenCompleted", "Pause:BeforeClose", "Pause:CloseStarted", "Pause:CloseCompleted",
+                          "Pause:BeforeOpen", "Pause:OpenStarted", "Pause:OpenCompleted", "Pause:BeforeClose",
+                          "Pause:CloseStarted", "Pause:CloseCompleted"));
 }
 
 TEST_F(MenuFinderTest, WithoutAMatchEveryCallIsIgnored) {

@@ -25,7 +25,8 @@ class CoinsViewTest : public UiTest::UiFixture {
 
   /// A view authored inactive with its label, then brought to life.
   CoinsView& MakeView(const std::string& name = "Coins") {
-    Engine::RichText& label = MakeElement(Root(), name, {0, 0}, {100, 30}).GetSceneObject().AddComponent<Engine::RichText>();
+    Engine::RichText& label =
+        MakeElement(Root(), name, {0, 0}, {100, 30}).GetSceneObject().AddComponent<Engine::RichText>();
     Engine::SceneObject& object = label.GetSceneObject();
     object.SetActive(false);
     CoinsView& view = object.AddComponent<CoinsView>();

@@ -37,8 +37,9 @@ class FiresViewTest : public UiTest::UiFixture {
   }
 
   FiresView& MakeView(int level) {
-    Engine::RichText& label =
-        MakeElement(Root(), "Fires " + std::to_string(level), {0, 0}, {100, 30}).GetSceneObject().AddComponent<Engine::RichText>();
+    Engine::RichText& label = MakeElement(Root(), "Fires " + std::to_string(level), {0, 0}, {100, 30})
+                                  .GetSceneObject()
+                                  .AddComponent<Engine::RichText>();
     Engine::SceneObject& object = label.GetSceneObject();
     object.SetActive(false);
     FiresView& view = object.AddComponent<FiresView>();

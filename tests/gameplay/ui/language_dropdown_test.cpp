@@ -20,9 +20,9 @@
 #include "support/file_bytes.h"
 
 using Languages = Orvane::Localization::Languages;
+using ::testing::ElementsAre;
 using TheGame::ApplicationSettings;
 using TheGame::UI::LanguageDropdown;
-using ::testing::ElementsAre;
 
 namespace {
 
@@ -34,8 +34,8 @@ class LanguageDropdownTest : public SettingsUiTest::SettingsDropdownFixture {
     Settings->OnLanguageChange.Add([this](Languages, Languages now) { Changes.push_back(now); });
   }
 
-  LanguageDropdown& MakeLanguageDropdown(std::vector<LanguageDropdown::LanguageDropdownItem> items =
-                                             LanguageDropdown::DefaultLanguages()) {
+  LanguageDropdown& MakeLanguageDropdown(
+      std::vector<LanguageDropdown::LanguageDropdownItem> items = LanguageDropdown::DefaultLanguages()) {
     Engine::Dropdown& dropdown = MakeDropdown("Language");
     LanguageDropdown& adapter = dropdown.GetSceneObject().AddComponent<LanguageDropdown>();
     adapter.LanguagesList = std::move(items);

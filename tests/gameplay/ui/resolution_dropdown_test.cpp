@@ -20,8 +20,8 @@ namespace {
 
 class ResolutionDropdownTest : public SettingsUiTest::SettingsDropdownFixture {
  public:
-  ResolutionDropdown& MakeResolutionDropdown(std::vector<ResolutionDropdown::ResolutionDropdownItem> items =
-                                                 ResolutionDropdown::DefaultResolutions()) {
+  ResolutionDropdown& MakeResolutionDropdown(
+      std::vector<ResolutionDropdown::ResolutionDropdownItem> items = ResolutionDropdown::DefaultResolutions()) {
     Engine::Dropdown& dropdown = MakeDropdown("Resolution");
     ResolutionDropdown& adapter = dropdown.GetSceneObject().AddComponent<ResolutionDropdown>();
     adapter.ResolutionsList = std::move(items);

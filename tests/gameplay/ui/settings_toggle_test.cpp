@@ -1,8 +1,8 @@
 #include "gameplay/ui/settings_toggle.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/assets/asset_store.h"

@@ -105,13 +105,16 @@ class ShopFixture : public UiTest::UiFixture {
     Engine::SceneObject& object = MakeElement(*Screen, name, {0, RowY(key)}, {800, 40}).GetSceneObject();
     ShopWeaponToggle& row = object.AddComponent<ShopWeaponToggle>();
     row.Key = key;
-    Engine::Toggle& toggle = MakeImage(object, name + " Toggle", {0, 0}, {40, 40}).GetSceneObject().AddComponent<Engine::Toggle>();
+    Engine::Toggle& toggle =
+        MakeImage(object, name + " Toggle", {0, 0}, {40, 40}).GetSceneObject().AddComponent<Engine::Toggle>();
     toggle.SetGroup(&group);
     row.TargetToggle = toggle;
-    Engine::Button& button = MakeImage(object, name + " Unlock", {100, 0}, {40, 40}).GetSceneObject().AddComponent<Engine::Button>();
+    Engine::Button& button =
+        MakeImage(object, name + " Unlock", {100, 0}, {40, 40}).GetSceneObject().AddComponent<Engine::Button>();
     button.OnClick.Bind(*View, [key](ShopWeaponsView& view) { view.TryUnlock(key); });
     row.UnlockButton = button;
-    row.PriceText = MakeElement(object, name + " Price", {200, 0}, {100, 40}).GetSceneObject().AddComponent<Engine::RichText>();
+    row.PriceText =
+        MakeElement(object, name + " Price", {200, 0}, {100, 40}).GetSceneObject().AddComponent<Engine::RichText>();
     return row;
   }
 };

@@ -8,10 +8,10 @@
 #include "gameplay/game_data_library.h"
 #include "support/runtime_fixture.h"
 
+using ::testing::HasSubstr;
 using TheGame::GameDataLibrary;
 using TheGame::WeaponKeys;
 using TheGame::UI::ShopPrice;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -20,7 +20,9 @@ class ShopPriceTest : public TestSupport::RuntimeFixture {
   void SetUp() override {
     RuntimeFixture::SetUp();
     Library = &Engine::AssetStore::Create<GameDataLibrary>();
-    Library->Weapons = {{WeaponKeys::Variant2, 150}, {WeaponKeys::Variant1, 0}, {WeaponKeys::Variant2, 999},
+    Library->Weapons = {{WeaponKeys::Variant2, 150},
+                        {WeaponKeys::Variant1, 0},
+                        {WeaponKeys::Variant2, 999},
                         {WeaponKeys::Variant3, -1}};
   }
 

@@ -17,10 +17,10 @@ using ShopTest::Locked;
 using ShopTest::Owned;
 using ShopTest::Prices;
 using ShopTest::Selected;
+using ::testing::HasSubstr;
 using TheGame::PersistentDataStorage;
 using TheGame::WeaponKeys;
 using TheGame::WeaponUnlockInfo;
-using ::testing::HasSubstr;
 
 namespace {
 

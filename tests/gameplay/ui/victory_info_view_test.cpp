@@ -38,7 +38,8 @@ class VictoryInfoViewTest : public UiTest::UiFixture {
     Screen = &MakeElement(Root(), "Victory", {0, 0}, {800, 600}).GetSceneObject();
     Screen->SetActive(false);
     View = &Screen->AddComponent<VictoryInfoView>();
-    View->CoinsText = MakeElement(*Screen, "Coins", {0, 0}, {100, 30}).GetSceneObject().AddComponent<Engine::RichText>();
+    View->CoinsText =
+        MakeElement(*Screen, "Coins", {0, 0}, {100, 30}).GetSceneObject().AddComponent<Engine::RichText>();
     View->Start1 = MakeImage(*Screen, "Star 1", {0, 100}, {30, 30}).GetSceneObject();
     View->Start2 = MakeImage(*Screen, "Star 2", {40, 100}, {30, 30}).GetSceneObject();
     View->Start3 = MakeImage(*Screen, "Star 3", {80, 100}, {30, 30}).GetSceneObject();
@@ -47,7 +48,8 @@ class VictoryInfoViewTest : public UiTest::UiFixture {
   /// A built building of `floors` floors burning up to `lastActivated`.
   TheGame::Building& Build(int floors, int lastActivated) {
     Level.emplace(TestScene());
-    for (int i = 0; i < floors; ++i) Level->AddFloor({{0, static_cast<float>(3 * i), 0}}, TestBuilding::PlainTemplate());
+    for (int i = 0; i < floors; ++i)
+      Level->AddFloor({{0, static_cast<float>(3 * i), 0}}, TestBuilding::PlainTemplate());
     Level->Building.LastActivatedFloor = lastActivated;
     return Level->Activate();
   }
