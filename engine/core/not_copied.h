@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-/// Run-time state that belongs to one component alone, such as the handles of the listeners it
-/// added: a copy of the component (by instantiation) starts from a fresh `T` instead of taking the
+/// Run-time state that belongs to one component alone, such as what a jet is spraying right now:
+/// a copy of the component (by instantiation) starts from a fresh `T` instead of taking the
 /// original's, so it can never remove or reuse what the original set up.
 template <class T>
 class NotCopied {

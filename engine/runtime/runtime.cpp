@@ -39,11 +39,11 @@ Runtime::Runtime() {
   RenderSettings::Reset();
   AssetStore::Initialize();
   SceneManager::Initialize();
-  _pauseListener = Platform::AddPauseListener([this](bool paused) { SetApplicationPaused(paused); });
+  _pauseListener = Platform::SubscribePause([this](bool paused) { SetApplicationPaused(paused); });
 }
 
 Runtime::~Runtime() {
-  Platform::RemovePauseListener(_pauseListener);
+  _pauseListener.Reset();
   SceneManager::Shutdown();
   RoutineScheduler::Clear();
   AssetStore::Shutdown();

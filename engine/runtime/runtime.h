@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/events/listener_subscription.h"
 #include "engine/runtime/startup_stage.h"
 #include "engine/systems/runtime_system.h"
 #include "engine/systems/runtime_system_list.h"
@@ -55,7 +55,7 @@ class Runtime {
 
   std::vector<std::pair<StartupStage, std::function<void()>>> _startupHooks;
   RuntimeSystemList _systems;
-  std::uint64_t _pauseListener = 0;
+  ListenerSubscription _pauseListener;
 };
 
 }  // namespace Engine
