@@ -1,5 +1,5 @@
 // The frame walks only the components whose type overrides each per-frame hook. On seeded random
-// scenes whose hooks add, destroy, enable, disable and (de)activate components as they run, the
+// scenes whose hooks add, copy, destroy, enable, disable and (de)activate components as they run, the
 // hooks are called in exactly the order of the straightforward frame that walks every component.
 
 #include <gmock/gmock.h>
@@ -17,6 +17,7 @@
 #include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
@@ -70,6 +71,8 @@ class Probe : public Component {
       if (Probe* probe = Pick(world.Probes)) Object::Destroy(probe);
     } else if (roll == 3) {
       if (SceneObject* object = Pick(world.Objects)) Object::Destroy(object);
+    } else if (roll == 4) {
+      if (SceneObject* object = Pick(world.Objects)) world.Objects.emplace_back(&Instantiate(*object));
     } else if (roll <= 6) {
       if (Probe* probe = Pick(world.Probes)) probe->SetEnabled(!probe->Enabled());
     } else if (roll <= 8) {
@@ -241,13 +244,14 @@ TEST(FrameHookWalk, EachHookWalksOnlyTheTypesThatOverrideIt) {
     AddProbe<WithFixedStep<Probe>>(object);
     AddProbe<WithLateFrame<WithFrame<Probe>>>(object);
     AddProbe<HiddenFrameProbe>(object);
+    Instantiate(object);  // copies keep the hooks of their type
     int transforms = 0;
     ComponentRegistry::ForEach(
         [&transforms](Component& component) { transforms += dynamic_cast<Transform*>(&component) != nullptr ? 1 : 0; });
-    EXPECT_EQ(transforms, 1);
-    EXPECT_EQ(VisitedProbes(FrameHook::FixedStep), 1);
-    EXPECT_EQ(VisitedProbes(FrameHook::Frame), 2);
-    EXPECT_EQ(VisitedProbes(FrameHook::LateFrame), 1);
+    EXPECT_EQ(transforms, 2);
+    EXPECT_EQ(VisitedProbes(FrameHook::FixedStep), 2);
+    EXPECT_EQ(VisitedProbes(FrameHook::Frame), 4);
+    EXPECT_EQ(VisitedProbes(FrameHook::LateFrame), 2);
     int transformsWalked = 0;
     for (FrameHook hook : {FrameHook::FixedStep, FrameHook::Frame, FrameHook::LateFrame}) {
       ComponentRegistry::ForEachWith(hook, [&transformsWalked](Component& component) {
