@@ -103,8 +103,8 @@ class Component : public Object {
   bool _started = false;
 };
 
-// A hook is known to be left empty only when T's name for it is plainly Component's own; when the
-// check cannot see it (an override that is protected or private in T) it counts as overridden.
+// A hook is known to be left empty only when `&T::hook` names Component's own; an override the
+// check cannot reach (one that is protected or private in T or a base of it) counts as overridden.
 template <class T>
 constexpr std::uint8_t Component::FrameHooksOf() {
   using EmptyHook = void (Component::*)();
