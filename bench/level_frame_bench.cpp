@@ -5,13 +5,14 @@
 // canvas the jet paints is blitted by the CPU texel code here, as it is whenever no GL context exists.
 //
 // The frame's walks of components, the physics syncs and the particles are also measured beside
-// their straightforward versions: "ComponentWalk" (flat per-hook lists against a walk of a
-// snapshot rebuilt from an ordered map) and "RaycastBurst" (the ray casts of a frame against the
-// same casts with a full sync before each), and "WetPaint" (a frame of the level with two more
-// decals on the facade's canvas, against the pass that drew them as first written alone: the
-// canvas copied and the whole decal layer composited per decal, texel by texel). The particles'
-// sizes and colours are worked out when read: "LevelFrameReadingParticles" adds reading them all,
-// as drawing does; "ParticleStepSnapshotReference" is the copy of the system list a step used to make.
+// their straightforward versions: "ComponentWalk" (the flat list of all against a walk of a
+// snapshot rebuilt from an ordered map), "FrameHookWalks" (the three per-frame walks over the lists
+// of the components that override each hook, against three walks over all) and "RaycastBurst" (the ray casts of a frame
+// against the same casts with a full sync before each), and "WetPaint" (a frame of the level with two more decals on
+// the facade's canvas, against the pass that drew them as first written alone: the canvas copied and the whole decal
+// layer composited per decal, texel by texel). The particles' sizes and colours are worked out when read:
+// "LevelFrameReadingParticles" adds reading them all, as drawing does; "ParticleStepSnapshotReference" is the copy of
+// the system list a step used to make.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -215,6 +217,42 @@ void BM_ComponentWalkReference(benchmark::State& state) {
   state.counters["visited"] = visited;
 }
 BENCHMARK(BM_ComponentWalkReference)->Unit(benchmark::kMicrosecond);
+
+constexpr Engine::FrameHook FrameHooks[] = {Engine::FrameHook::FixedStep, Engine::FrameHook::Frame,
+                                            Engine::FrameHook::LateFrame};
+
+/// The frame's three per-frame walks as the frame loop walks them: each over the components whose
+/// type overrides its hook. "visited" counts the hook calls they make.
+void BM_FrameHookWalks(benchmark::State& state) {
+  TheLevel().MakeVictimsRagdolls();
+  int visited = 0;
+  for (auto _ : state) {
+    visited = 0;
+    for (Engine::FrameHook hook : FrameHooks) {
+      Engine::ComponentRegistry::ForEachWith(
+          hook, [&](Engine::Component& component) { visited += Walked(component) ? 1 : 0; });
+    }
+    benchmark::DoNotOptimize(visited);
+  }
+  state.counters["visited"] = visited;
+}
+BENCHMARK(BM_FrameHookWalks)->Unit(benchmark::kMicrosecond);
+
+/// The same three walks over every registered component, as before the lists per hook: each
+/// visited component also cost a call of its (mostly empty) hook.
+void BM_FrameHookWalksReference(benchmark::State& state) {
+  TheLevel().MakeVictimsRagdolls();
+  int visited = 0;
+  for (auto _ : state) {
+    visited = 0;
+    for (int walk = 0; walk < static_cast<int>(std::size(FrameHooks)); ++walk) {
+      Engine::ComponentRegistry::ForEach([&](Engine::Component& component) { visited += Walked(component) ? 1 : 0; });
+    }
+    benchmark::DoNotOptimize(visited);
+  }
+  state.counters["visited"] = visited;
+}
+BENCHMARK(BM_FrameHookWalksReference)->Unit(benchmark::kMicrosecond);
 
 constexpr int RaysPerBurst = 200;
 

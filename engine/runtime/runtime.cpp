@@ -20,11 +20,11 @@ namespace {
 
 Runtime* CurrentRuntime = nullptr;
 
-/// Calls `hook` on every component that is live and started; components made during the walk wait
-/// for their `onStart` in the next frame.
+/// Calls `hook` on every component that is live, started and overrides the frame hook `walked`;
+/// components made during the walk wait for their `onStart` in the next frame.
 template <class Hook>
-void ForEachStartedLive(Hook hook) {
-  ComponentRegistry::ForEach([&hook](Component& component) {
+void ForEachStartedLive(FrameHook walked, Hook hook) {
+  ComponentRegistry::ForEachWith(walked, [&hook](Component& component) {
     if (component.IsActiveAndEnabled() && ComponentHooks::IsStarted(component)) hook(component);
   });
 }
@@ -94,15 +94,15 @@ void Runtime::Tick(float seconds) {
   });
 
   while (Time::BeginFixedStep()) {
-    ForEachStartedLive([](Component& c) { ComponentHooks::FixedStep(c); });
+    ForEachStartedLive(FrameHook::FixedStep, [](Component& c) { ComponentHooks::FixedStep(c); });
     for (RuntimeSystem* system : _systems.Snapshot()) system->SimulateStep(Time::FixedStep());
     Time::EndFixedStep();
   }
 
-  ForEachStartedLive([](Component& c) { ComponentHooks::Frame(c); });
+  ForEachStartedLive(FrameHook::Frame, [](Component& c) { ComponentHooks::Frame(c); });
   RoutineScheduler::RunFrame();
   for (RuntimeSystem* system : _systems.Snapshot()) system->Animate();
-  ForEachStartedLive([](Component& c) { ComponentHooks::LateFrame(c); });
+  ForEachStartedLive(FrameHook::LateFrame, [](Component& c) { ComponentHooks::LateFrame(c); });
   for (RuntimeSystem* system : _systems.Snapshot()) system->Render();
 
   DestructionQueue::Flush();

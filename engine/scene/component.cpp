@@ -12,7 +12,8 @@
 
 namespace Engine {
 
-Component::Component(const Component& other) : Object(other), _clone(other._clone), _enabled(other._enabled) {}
+Component::Component(const Component& other)
+    : Object(other), _clone(other._clone), _frameHooks(other._frameHooks), _enabled(other._enabled) {}
 
 Transform& Component::GetTransform() const { return _owner->GetTransform(); }
 

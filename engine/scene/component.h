@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -13,6 +14,14 @@ namespace Engine {
 class SceneObject;
 class Transform;
 class FrameRoutine;
+
+/// The hooks the frame loop calls on every live component each frame or physics step.
+enum class FrameHook : std::uint8_t { FixedStep, Frame, LateFrame };
+inline constexpr int FrameHookCount = 3;
+constexpr std::uint8_t FrameHookBit(FrameHook hook) {
+  return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook));
+}
+inline constexpr std::uint8_t AllFrameHooks = (1u << FrameHookCount) - 1;
 
 /// Behaviour attached to a scene object. The engine calls the hooks in this order:
 /// `onCreate` once, the first time the object is active in the hierarchy (also when the component
@@ -79,13 +88,38 @@ class Component : public Object {
 
   using CloneFunction = std::unique_ptr<Component> (*)(const Component&);
 
+  /// The frame hooks that `T` overrides, as `FrameHookBit`s.
+  template <class T>
+  static constexpr std::uint8_t FrameHooksOf();
+
   SceneObject* _owner = nullptr;
   CloneFunction _clone = nullptr;
+  /// The frame hooks this component's type overrides: the frame walks only those that do. A
+  /// component made other than by type counts as overriding them all.
+  std::uint8_t _frameHooks = AllFrameHooks;
   bool _enabled = true;
   bool _created = false;
   bool _live = false;
   bool _started = false;
 };
+
+// A hook is known to be left empty only when `&T::hook` names Component's own; an override the
+// check cannot reach (one that is protected or private in T or a base of it) counts as overridden.
+template <class T>
+constexpr std::uint8_t Component::FrameHooksOf() {
+  using EmptyHook = void (Component::*)();
+  std::uint8_t hooks = AllFrameHooks;
+  if constexpr (requires { requires std::is_same_v<decltype(&T::onFixedStep), EmptyHook>; }) {
+    hooks &= ~FrameHookBit(FrameHook::FixedStep);
+  }
+  if constexpr (requires { requires std::is_same_v<decltype(&T::onFrame), EmptyHook>; }) {
+    hooks &= ~FrameHookBit(FrameHook::Frame);
+  }
+  if constexpr (requires { requires std::is_same_v<decltype(&T::onLateFrame), EmptyHook>; }) {
+    hooks &= ~FrameHookBit(FrameHook::LateFrame);
+  }
+  return hooks;
+}
 
 }  // namespace Engine
 

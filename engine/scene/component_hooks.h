@@ -33,6 +33,10 @@ class ComponentHooks {
 
   static bool IsCreated(const Component& component) { return component._created; }
   static bool IsStarted(const Component& component) { return component._started; }
+  /// Whether the component's type overrides the frame hook (or could not be checked).
+  static bool Overrides(const Component& component, FrameHook hook) {
+    return (component._frameHooks & FrameHookBit(hook)) != 0;
+  }
 
   /// Whether hooks may run at all for the component's scene (live scenes only; templates never).
   static bool InLiveScene(const Component& component);

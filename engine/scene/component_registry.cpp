@@ -2,29 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/scene/component.h"
+#include "engine/scene/component_hooks.h"
 
 namespace Engine {
 namespace {
 
-/// Components added while a walk runs wait here, so that the walked list never moves under it.
+/// Components added while a walk runs wait here, so that no walked list moves under a walk.
 std::vector<Component*>& Arrivals() {
   static std::vector<Component*> arrivals;
   return arrivals;
 }
 
 int RunningWalks = 0;
-/// Removed slots still in the list.
-std::size_t Vacancies = 0;
-
-}  // namespace
-
-std::vector<ComponentRegistry::Entry>& ComponentRegistry::Entries() {
-  static std::vector<Entry> entries;
-  return entries;
-}
-
-namespace {
 
 template <class Entries>
 auto FindSlot(Entries& entries, std::uint64_t creationNumber) {
@@ -35,39 +24,61 @@ auto FindSlot(Entries& entries, std::uint64_t creationNumber) {
 
 }  // namespace
 
+ComponentRegistry::List& ComponentRegistry::All() {
+  static List all;
+  return all;
+}
+
+std::array<ComponentRegistry::List, FrameHookCount>& ComponentRegistry::HookLists() {
+  static std::array<List, FrameHookCount> lists;
+  return lists;
+}
+
+void ComponentRegistry::List::Insert(Component& component) {
+  const std::uint64_t number = component.CreationNumber();
+  // Components mostly register in the order they were made: then this is an append.
+  const auto place = Entries.empty() || Entries.back().CreationNumber < number
+                         ? Entries.end()
+                         : std::ranges::lower_bound(Entries, number, {}, &Entry::CreationNumber);
+  Entries.insert(place, Entry{number, &component});
+}
+
+void ComponentRegistry::List::Erase(const Component& component) {
+  const auto slot = FindSlot(Entries, component.CreationNumber());
+  if (slot == Entries.end() || slot->Target != &component) return;
+  // The slot stays until no walk runs and enough have gathered: a scene closing removes thousands.
+  slot->Target = nullptr;
+  ++Vacancies;
+  if (RunningWalks == 0 && Vacancies * 2 > Entries.size()) Compact();
+}
+
+void ComponentRegistry::List::Compact() {
+  std::erase_if(Entries, [](const Entry& entry) { return entry.Target == nullptr; });
+  Vacancies = 0;
+}
+
 void ComponentRegistry::Add(Component& component) {
   if (RunningWalks > 0) {
     Arrivals().push_back(&component);
     return;
   }
-  std::vector<Entry>& entries = Entries();
-  const std::uint64_t number = component.CreationNumber();
-  // Components mostly register in the order they were made: then this is an append.
-  const auto place = entries.empty() || entries.back().CreationNumber < number
-                         ? entries.end()
-                         : std::ranges::lower_bound(entries, number, {}, &Entry::CreationNumber);
-  entries.insert(place, Entry{number, &component});
+  All().Insert(component);
+  for (int hook = 0; hook < FrameHookCount; ++hook) {
+    if (ComponentHooks::Overrides(component, static_cast<FrameHook>(hook))) HookLists()[hook].Insert(component);
+  }
 }
 
 void ComponentRegistry::Remove(Component& component) {
   std::erase(Arrivals(), &component);
-  std::vector<Entry>& entries = Entries();
-  const auto slot = FindSlot(entries, component.CreationNumber());
-  if (slot == entries.end() || slot->Target != &component) return;
-  // The slot stays until no walk runs and enough have gathered: a scene closing removes thousands.
-  slot->Target = nullptr;
-  ++Vacancies;
-  if (RunningWalks == 0 && Vacancies * 2 > entries.size()) Compact();
+  All().Erase(component);
+  for (int hook = 0; hook < FrameHookCount; ++hook) {
+    if (ComponentHooks::Overrides(component, static_cast<FrameHook>(hook))) HookLists()[hook].Erase(component);
+  }
 }
 
-void ComponentRegistry::Compact() {
-  std::erase_if(Entries(), [](const Entry& entry) { return entry.Target == nullptr; });
-  Vacancies = 0;
-}
-
-ComponentRegistry::Walk::Walk() {
-  if (RunningWalks++ == 0 && Vacancies > 0) Compact();
-  Count = Entries().size();
+ComponentRegistry::Walk::Walk(List& list) {
+  if (RunningWalks++ == 0 && list.Vacancies > 0) list.Compact();
+  Count = list.Entries.size();
 }
 
 ComponentRegistry::Walk::~Walk() {
@@ -79,9 +90,9 @@ ComponentRegistry::Walk::~Walk() {
 }
 
 void ComponentRegistry::Clear() {
-  Entries().clear();
+  All() = {};
+  HookLists() = {};
   Arrivals().clear();
-  Vacancies = 0;
 }
 
 }  // namespace Engine

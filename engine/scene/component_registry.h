@@ -1,16 +1,19 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/component.h"
+
 namespace Engine {
 
-class Component;
-
 /// The components of live scenes that have had `onCreate`, in creation order: the order in which
-/// the frame loop calls their per-frame hooks. The list is flat and kept sorted as it changes, so
-/// a walk costs no copy; hooks may add and destroy components while it runs.
+/// the frame loop calls their per-frame hooks. The lists are flat and kept sorted as they change,
+/// so a walk costs no copy; hooks may add and destroy components while it runs. Beside the list of
+/// all, each frame hook has a list of only the components whose type overrides it, so that the
+/// frame does not call the empty default hooks of the rest.
 class ComponentRegistry {
  public:
   static void Add(Component& component);
@@ -21,11 +24,13 @@ class ComponentRegistry {
   /// left for the next walk. Walks may nest (a hook may start one).
   template <class Visit>
   static void ForEach(Visit visit) {
-    const Walk walk;
-    const std::vector<Entry>& entries = Entries();
-    for (std::size_t index = 0; index < walk.Count; ++index) {
-      if (Component* component = entries[index].Target) visit(*component);
-    }
+    WalkList(All(), visit);
+  }
+  /// The walk above less the components whose type leaves `hook` empty: the others in the same
+  /// order, with the same handling of changes during the walk.
+  template <class Visit>
+  static void ForEachWith(FrameHook hook, Visit visit) {
+    WalkList(HookLists()[static_cast<std::size_t>(hook)], visit);
   }
 
   static void Clear();
@@ -37,18 +42,39 @@ class ComponentRegistry {
     Component* Target;
   };
 
-  /// Marks a walk as running for its lifetime; `Count` is the length it walks.
+  /// Components in creation order.
+  struct List {
+    void Insert(Component& component);
+    void Erase(const Component& component);
+    /// Drops the removed slots; only while no walk runs.
+    void Compact();
+
+    std::vector<Entry> Entries;
+    /// Removed slots still in the list.
+    std::size_t Vacancies = 0;
+  };
+
+  /// Marks a walk of `list` as running for its lifetime; `Count` is the length it walks.
   struct Walk {
-    Walk();
+    explicit Walk(List& list);
     ~Walk();
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
     std::size_t Count = 0;
   };
 
-  static std::vector<Entry>& Entries();
-  /// Drops the removed slots; only while no walk runs.
-  static void Compact();
+  template <class Visit>
+  static void WalkList(List& list, Visit& visit) {
+    const Walk walk(list);
+    // Nothing joins the list while a walk runs, so the entries stay where they are.
+    const std::vector<Entry>& entries = list.Entries;
+    for (std::size_t index = 0; index < walk.Count; ++index) {
+      if (Component* component = entries[index].Target) visit(*component);
+    }
+  }
+
+  static List& All();
+  static std::array<List, FrameHookCount>& HookLists();
 };
 
 }  // namespace Engine

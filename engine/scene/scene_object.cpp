@@ -13,6 +13,7 @@ namespace Engine {
 SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
   auto transform = std::make_unique<Transform>();
   transform->_owner = this;
+  transform->_frameHooks = Component::FrameHooksOf<Transform>();
   _transform = transform.get();
   _components.push_back(std::move(transform));
 }

@@ -113,6 +113,7 @@ T& SceneObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
   auto component = std::make_unique<T>();
   component->_clone = &CloneAs<T>;
+  component->_frameHooks = Component::FrameHooksOf<T>();
   T& added = *component;
   AttachComponent(std::move(component));
   return added;
