@@ -9,31 +9,23 @@
 #include "app/game_app.h"
 #include "engine/platform/platform.h"
 #include "engine/render/image_file.h"
+#include "support/calendar_time.h"
 #include "support/game/offscreen_game_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::tm TimeOf(int year, int month, int day, int hour, int minute, int second) {
-  std::tm time{};
-  time.tm_year = year - 1900;
-  time.tm_mon = month - 1;
-  time.tm_mday = day;
-  time.tm_hour = hour;
-  time.tm_min = minute;
-  time.tm_sec = second;
-  return time;
-}
+using TestSupport::CalendarTime;
 
 TEST(PlayerScreenshotNameTest, NamesTheGameAndTheLocalTimeWithLeadingZeros) {
-  EXPECT_EQ(App::PlayerScreenshotFileName(TimeOf(2026, 12, 26, 1, 2, 3)), "Tower Blaze 2026-12-26 01-02-03.png");
-  EXPECT_EQ(App::PlayerScreenshotFileName(TimeOf(2027, 1, 5, 23, 59, 59)), "Tower Blaze 2027-01-05 23-59-59.png");
+  EXPECT_EQ(App::PlayerScreenshotFileName(CalendarTime(2026, 12, 26, 1, 2, 3)), "Tower Blaze 2026-12-26 01-02-03.png");
+  EXPECT_EQ(App::PlayerScreenshotFileName(CalendarTime(2027, 1, 5, 23, 59, 59)), "Tower Blaze 2027-01-05 23-59-59.png");
 }
 
 TEST(PlayerScreenshotNameTest, PicturesOfOneSecondAreAllKept) {
   const fs::path folder = TestSupport::MakeTempFolder();
-  const std::tm time = TimeOf(2026, 12, 26, 1, 2, 3);
+  const std::tm time = CalendarTime(2026, 12, 26, 1, 2, 3);
   const std::string expected[] = {"Tower Blaze 2026-12-26 01-02-03.png", "Tower Blaze 2026-12-26 01-02-03 (2).png",
                                   "Tower Blaze 2026-12-26 01-02-03 (3).png"};
   for (const std::string& name : expected) {

@@ -7,22 +7,14 @@
 #include <map>
 #include <set>
 
+#include "support/calendar_time.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::tm TimeOf(int year, int month, int day, int hour, int minute, int second) {
-  std::tm time{};
-  time.tm_year = year - 1900;
-  time.tm_mon = month - 1;
-  time.tm_mday = day;
-  time.tm_hour = hour;
-  time.tm_min = minute;
-  time.tm_sec = second;
-  return time;
-}
+using TestSupport::CalendarTime;
 
 Engine::EnvironmentReader ReaderOf(const std::map<std::string, std::string>& values) {
   return [&values](const char* name) -> const char* {
@@ -38,8 +30,9 @@ std::set<std::string> FileNames(const fs::path& folder) {
 }
 
 TEST(RunLogTest, FileNamesSortInTheOrderTheRunsBegan) {
-  EXPECT_EQ(App::LogFileName(TimeOf(2026, 12, 26, 1, 2, 3)), "towerblaze-2026-12-26T01-02-03.log");
-  EXPECT_LT(App::LogFileName(TimeOf(2026, 9, 30, 23, 59, 59)), App::LogFileName(TimeOf(2026, 10, 1, 0, 0, 0)));
+  EXPECT_EQ(App::LogFileName(CalendarTime(2026, 12, 26, 1, 2, 3)), "towerblaze-2026-12-26T01-02-03.log");
+  EXPECT_LT(App::LogFileName(CalendarTime(2026, 9, 30, 23, 59, 59)),
+            App::LogFileName(CalendarTime(2026, 10, 1, 0, 0, 0)));
 }
 
 TEST(RunLogTest, RunsWithAFolderOfTheirOwnKeepTheirLogsThere) {
@@ -63,7 +56,7 @@ class LogRotationTest : public ::testing::Test {
     std::ofstream(Folder / name) << name;
     return Folder / name;
   }
-  fs::path Log(int day) const { return Touch(App::LogFileName(TimeOf(2026, 12, day, 10, 0, 0))); }
+  fs::path Log(int day) const { return Touch(App::LogFileName(CalendarTime(2026, 12, day, 10, 0, 0))); }
 
   fs::path Folder = TestSupport::MakeTempFolder();
 };
